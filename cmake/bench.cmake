@@ -1,0 +1,8 @@
+# Benchmarks: every file in bench/ is one Google Benchmark program.
+find_package(benchmark REQUIRED)
+file(GLOB T88_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${T88_BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(bench_${name} ${src})
+  target_link_libraries(bench_${name} PRIVATE t88core benchmark::benchmark benchmark::benchmark_main)
+endforeach()

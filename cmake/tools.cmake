@@ -1,0 +1,7 @@
+# The data-file tool and the other programs built from tools/ that link the
+# program's own code.
+file(GLOB T88_DATA_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-data/*.cpp)
+if(T88_DATA_TOOL_SOURCES)
+  add_executable(t88-data ${T88_DATA_TOOL_SOURCES})
+  target_link_libraries(t88-data PRIVATE t88core)
+endif()

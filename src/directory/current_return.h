@@ -1,0 +1,16 @@
+// The selected tax return. The record store reads the reference number to
+// form record keys; the directory sets it when a return is chosen.
+#pragma once
+
+#include <cstdint>
+
+namespace directory {
+
+struct DirectoryState {
+  // Reference number of the selected return; 0 when none is selected.
+  int32_t CurRef = 0;
+};
+
+inline DirectoryState Dir;
+
+}  // namespace directory

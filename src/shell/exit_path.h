@@ -1,0 +1,32 @@
+// The program's only way out.
+//
+// Every ending passes EndProgram: the exit screen (status 1), a fatal error
+// (status -1), a terminating signal, and the end of the record-store
+// exercise (status 0). It closes the data files so that their headers are
+// written back, closes the diagnostic logs and gives the terminal back as it
+// was found. The subsystems that own those resources register their closing
+// steps here at start-up, so that a layer tested alone (storage without a
+// console, say) still ends through the same path.
+#pragma once
+
+namespace shell {
+
+struct ExitSteps {
+  // Closes the data files. `fatal` is true when the program stops on an
+  // error: files written since their last flush then stay flagged.
+  void (*close_data)(bool fatal) = nullptr;
+  // Writes the log trailers and closes the logs.
+  void (*close_logs)() = nullptr;
+  // Gives the terminal back (cursor, modes, screen).
+  void (*restore_console)() = nullptr;
+};
+
+inline ExitSteps Exit;
+
+// Ends the program. status > 0: exit status 0; status < 0: exit status
+// -status, after writing `fatal_message` (if any) on standard error once the
+// terminal is restored; status 0: the files and logs are closed and the
+// process ends with status 0 as well.
+[[noreturn]] void EndProgram(int status, const char* fatal_message = nullptr);
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+// The screen catalogue: 101 constant rows, in paging order. Built from
+// data/catalogue.txt and the screen sources in data/screens at build time.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/screen_handler.h"
+
+namespace shell {
+
+inline constexpr int kScreenRows = 101;
+inline constexpr int16_t LastRow = 100;
+
+// The print lists that F4 can print from a row.
+enum class PrintListId : uint8_t { None, Order, F1040, SchA, SchB, SchC, W2, Supp, Exc, All };
+
+struct ScreenEntry {
+  // 8-byte header (field count, six-character record code, NUL), then the
+  // packed screen text.
+  const uint8_t* text_block;
+  // Six bytes per field, as many as text_block[0] says.
+  const uint8_t* field_table;
+  ScreenHandler handler;  // null: a display-only form
+  PrintListId print_list;
+  // Kind letter, group letter, five-character screen code, description.
+  const char* menu_line;
+};
+
+extern const ScreenEntry ScreenTable[kScreenRows];
+
+}  // namespace shell
