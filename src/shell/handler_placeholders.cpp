@@ -31,3 +31,8 @@ uint16_t SchBDivHandler(int16_t) { return 1; }
 uint16_t SchCHandler(int16_t) { return 1; }
 uint16_t CalcHandler(int16_t) { return 1; }
 }  // namespace calc
+
+namespace directory {
+// The banner of the selected return on row 2.
+void ShowTpBanner(int16_t) {}
+}  // namespace directory
