@@ -1,6 +1,10 @@
 // Handlers of screens whose subsystem has not been written yet. Each answers
 // 1 to every event, so its screen loads, edits and saves without computing.
 // A subsystem that writes its handler removes it from this list.
+#include "calc/calc_return.h"
+#include "directory/selection.h"
+#include "printing/print_command.h"
+#include "shell/edit_screen.h"
 #include "shell/handlers.h"
 
 namespace shell {
@@ -32,7 +36,17 @@ uint16_t SchCHandler(int16_t) { return 1; }
 uint16_t CalcHandler(int16_t) { return 1; }
 }  // namespace calc
 
+// Routines of later subsystems that the shell calls.
+namespace shell {
+void EditScreen() {}
+}  // namespace shell
 namespace directory {
-// The banner of the selected return on row 2.
+int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
 }  // namespace directory
+namespace calc {
+uint16_t CalcReturn(int16_t) { return 1; }
+}  // namespace calc
+namespace printing {
+void PrintCommand(shell::PrintListId) {}
+}  // namespace printing
