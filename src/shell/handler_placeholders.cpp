@@ -3,6 +3,10 @@
 // A subsystem that writes its handler removes it from this list.
 #include "calc/calc_return.h"
 #include "directory/selection.h"
+#include "fields/line_edit.h"
+#include "console/video.h"
+#include "console/window.h"
+#include <cctype>
 #include "printing/print_command.h"
 #include "shell/edit_screen.h"
 #include "shell/handlers.h"
@@ -50,3 +54,16 @@ uint16_t CalcReturn(int16_t) { return 1; }
 namespace printing {
 void PrintCommand(shell::PrintListId) {}
 }  // namespace printing
+
+// TEMPORARY until the field layer's line editor lands: plain line input at
+// the place, upper-cased on "u". The field layer's LineEdit replaces it.
+namespace fields {
+void LineEdit(int column, int row, char* output, int maximum, const char* options) {
+  console::GotoXY(column, row);
+  console::ReadLine(output, maximum);
+  bool upper = false;
+  for (const char* o = options; o && *o; ++o) upper = upper || *o == 'u';
+  if (upper)
+    for (char* c = output; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+}
+}  // namespace fields
