@@ -7,15 +7,12 @@
 #include "console/video.h"
 #include "console/window.h"
 #include <cctype>
+#include <cstdio>
+#include "console/keyboard.h"
 #include "printing/print_command.h"
 #include "shell/edit_screen.h"
+#include "shell/exit_path.h"
 #include "shell/handlers.h"
-
-namespace shell {
-uint16_t TextScreenHandler(int16_t) { return 1; }
-uint16_t PlainHandler(int16_t) { return 1; }
-uint16_t ExitHandler(int16_t) { return 1; }
-}  // namespace shell
 
 namespace setup {
 uint16_t OrderHandler(int16_t) { return 1; }
@@ -66,4 +63,39 @@ void LineEdit(int column, int row, char* output, int maximum, const char* option
   if (upper)
     for (char* c = output; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 }
+
+// TEMPORARY until the field layer's AskYesNo lands.
+namespace {
+int16_t YesNoKey(int column, int row) {
+  for (;;) {
+    console::GotoXY(column, row);
+    int k = std::toupper(console::GetKeyEcho() & 0xFF);
+    if (k == 'Y') return 1;
+    if (k == 'N' || k == 27) return 0;
+    console::Beep();
+  }
+}
+}  // namespace
+int AskYesNo(int row, const char* question) {
+  char prompt[128];
+  std::snprintf(prompt, sizeof prompt, "%s (Y/N)?", question);
+  return console::PromptBox(row, nullptr, prompt, 1, YesNoKey);
+}
 }  // namespace fields
+
+// TEMPORARY until the storage layer lands: start-up's storage steps. The
+// attribute sets are the built-in ones.
+#include "shell/startup_steps.h"
+namespace storage {
+void LoadOpt() {}
+const uint8_t* OptionAttributes(bool) {
+  static const uint8_t kBuiltIn[14] = {0x07, 0x0F, 0x70, 0x0F, 0x0F, 0x0F, 0x70,
+                                       0x0F, 0x70, 0x0F, 0x70, 0x0F, 0x07, 0x00};
+  return kBuiltIn;
+}
+void InitKeyFiles() {}
+void OpenData() {}
+}  // namespace storage
+namespace shell {
+void RecordStoreExercise() { EndProgram(0); }
+}  // namespace shell
