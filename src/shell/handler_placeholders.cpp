@@ -11,14 +11,26 @@
 #include "console/keyboard.h"
 #include "printing/print_command.h"
 #include "shell/edit_screen.h"
+#include "console/screen_text.h"
+#include "shell/catalogue.h"
+#include "shell/dispatcher.h"
 #include "shell/exit_path.h"
+#include "shell/loop_state.h"
 #include "shell/handlers.h"
 
 namespace setup {
 uint16_t OrderHandler(int16_t) { return 1; }
-uint16_t ColourHandler(int16_t) { return 1; }
-uint16_t PrinterHandler(int16_t) { return 1; }
-uint16_t PreparerHandler(int16_t) { return 1; }
+// Until they are written, the setup screens show their text and page on.
+uint16_t ShowSetupText(int16_t event) {
+  if (event == 0) {
+    console::PaintScreenText(shell::StreamOf(shell::Loop.CurRow));
+    shell::TextScreenLoop(0);
+  }
+  return 1;
+}
+uint16_t ColourHandler(int16_t event) { return ShowSetupText(event); }
+uint16_t PrinterHandler(int16_t event) { return ShowSetupText(event); }
+uint16_t PreparerHandler(int16_t event) { return ShowSetupText(event); }
 }  // namespace setup
 
 namespace directory {
@@ -39,7 +51,9 @@ uint16_t CalcHandler(int16_t) { return 1; }
 
 // Routines of later subsystems that the shell calls.
 namespace shell {
-void EditScreen() {}
+// Until the editing loop is written, a data screen shows its text and
+// pages on like a text screen.
+void EditScreen() { TextScreenLoop(0); }
 }  // namespace shell
 namespace directory {
 int SelectTp() { return 0; }
