@@ -286,6 +286,7 @@ bool OpenTerminal(FILE* out, FILE* in) {
   Active.read_key = TerminalReadKey;
   Active.key_waiting = TerminalKeyWaiting;
   Active.close = TerminalClose;
+  Active.monochrome = TerminalMonochrome;
   return true;
 }
 
