@@ -2,6 +2,7 @@
 // 1 to every event, so its screen loads, edits and saves without computing.
 // A subsystem that writes its handler removes it from this list.
 #include "calc/calc_return.h"
+#include "directory/current_return.h"
 #include "directory/selection.h"
 #include "printing/print_command.h"
 #include "shell/edit_screen.h"
@@ -25,14 +26,6 @@ uint16_t TaxpayerHandler(int16_t) { return 1; }
 }  // namespace directory
 
 namespace calc {
-uint16_t W2Handler(int16_t) { return 1; }
-uint16_t SuppHandler(int16_t) { return 1; }
-uint16_t Front1040Handler(int16_t) { return 1; }
-uint16_t Back1040Handler(int16_t) { return 1; }
-uint16_t SchAHandler(int16_t) { return 1; }
-uint16_t SchBIntHandler(int16_t) { return 1; }
-uint16_t SchBDivHandler(int16_t) { return 1; }
-uint16_t SchCHandler(int16_t) { return 1; }
 uint16_t CalcHandler(int16_t) { return 1; }
 }  // namespace calc
 
@@ -43,6 +36,8 @@ void EditScreen() {}
 namespace directory {
 int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
+uint16_t InstanceEvents(int16_t) { return 1; }
+void SyncTp() {}
 }  // namespace directory
 namespace calc {
 uint16_t CalcReturn(int16_t) { return 1; }
