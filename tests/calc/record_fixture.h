@@ -9,6 +9,7 @@
 
 #include "calc/exceptions.h"
 #include "directory/return_totals.h"
+#include "shell/screen_handler.h"
 #include "storage/rec_ctx.h"
 
 namespace calc_test {
