@@ -7,6 +7,7 @@
 #include "printing/print_command.h"
 #include "shell/edit_screen.h"
 #include "shell/handlers.h"
+#include "console/video.h"
 
 namespace shell {
 uint16_t TextScreenHandler(int16_t) { return 1; }
@@ -45,3 +46,10 @@ uint16_t CalcReturn(int16_t) { return 1; }
 namespace printing {
 void PrintCommand(shell::PrintListId) {}
 }  // namespace printing
+// Video output that the CALC exception list paints with; weak, so that the
+// console's own definitions take their place as soon as they are linked.
+namespace console {
+__attribute__((weak)) void AttrNormal() {}
+__attribute__((weak)) void GotoXY(int, int) {}
+__attribute__((weak)) void PutStr(const char*) {}
+}  // namespace console
