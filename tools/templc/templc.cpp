@@ -272,6 +272,20 @@ void CompileLine(Compiler& cc, std::vector<uint8_t>& out, const std::string& bod
         cc.Error("unclosed {");
         return;
       }
+      std::string item = body.substr(i + 1, close - i - 1);
+      if (!item.empty() && item[0] == '>') {
+        // Tab: blanks up to the column, joined to the text around them.
+        size_t at = 1;
+        int target = 0;
+        int here = column + static_cast<int>(text.size());
+        if (!ParseNumber(item, at, target) || at != item.size() || target < here) {
+          cc.Error("tab {" + item + "} at column " + std::to_string(here));
+          return;
+        }
+        text.append(target - here, ' ');
+        i = close + 1;
+        continue;
+      }
       EmitText(cc, out, text);
       column += static_cast<int>(text.size());
       text.clear();
