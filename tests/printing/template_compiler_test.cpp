@@ -92,6 +92,7 @@ TEST(TemplateCompiler, RefusesFaultyTemplates) {
       {">{?}\n", "unknown item"},
       {"section 2\n>x\n", "section 2 where 1 was due"},
       {"x\n", "must start with"},
+      {">abc{>2}x\n", "tab {>2} at column 3"},
   };
   for (const Case& c : cases) {
     ToolRun run = RunTool(c.text);
@@ -99,6 +100,16 @@ TEST(TemplateCompiler, RefusesFaultyTemplates) {
     EXPECT_NE(run.error.find(c.message), std::string::npos) << c.text << " gave " << run.error;
     EXPECT_NE(run.error.find("case.tpl:"), std::string::npos) << run.error;
   }
+}
+
+TEST(TemplateCompiler, TabsJoinTheTextAroundThem) {
+  // "ab", tab to 4, "c": one literal "ab  c"; a tab to 9 after it a fill.
+  ToolRun run = RunTool(">ab{>4}c{>9}d\n");
+  ASSERT_EQ(run.status, 0) << run.error;
+  // $ % a b _ _ c   _ $ (4 blanks)   $ ! d   NUL 7Fh
+  EXPECT_NE(run.source.find("36, 37, 97, 98, 32, 32, 99, 32, 36, 36, 33, 100, 0, 127,"),
+            std::string::npos)
+      << run.source;
 }
 
 TEST(TemplateCompiler, HighOffsetsGetTheSubscriptCode) {
