@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -50,7 +51,8 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& template_text) {
-  std::string dir = std::string(T88_BINARY_DIR) + "/templc-test";
+  // One directory per process: CTest runs the tests of this file in parallel.
+  std::string dir = std::string(T88_BINARY_DIR) + "/templc-test-" + std::to_string(getpid());
   std::string cmd = "mkdir -p '" + dir + "'";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
   {
