@@ -4,7 +4,9 @@
 #include "calc/calc_return.h"
 #include "directory/selection.h"
 #include "printing/print_command.h"
-#include "shell/edit_screen.h"
+#include "directory/taxpayer.h"
+#include "shell/screen_menu.h"
+#include "storage/record_store.h"
 #include "shell/handlers.h"
 
 namespace shell {
@@ -38,11 +40,17 @@ uint16_t CalcHandler(int16_t) { return 1; }
 
 // Routines of later subsystems that the shell calls.
 namespace shell {
-void EditScreen() {}
+int ScreenMenu() { return 0; }
 }  // namespace shell
+namespace storage {
+int GetRec(RecCtx&, const char*, int16_t) { return 0; }
+void PutRec(RecCtx&, int16_t) {}
+void EraRec(RecCtx&) {}
+}  // namespace storage
 namespace directory {
 int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
+void SyncTp() {}
 }  // namespace directory
 namespace calc {
 uint16_t CalcReturn(int16_t) { return 1; }
