@@ -4,33 +4,10 @@
 
 #include "console/video.h"
 #include "fields/field_table.h"
-#include "fields/picture.h"
-#include "fields/record_text.h"
-#include "fields/value_slot.h"
 #include "shell/loop_state.h"
 #include "shell/screen_handler.h"
 
 namespace fields {
-
-int FormatField(FieldForm form) {
-  const SelectedField& f = Fields.sel;
-  if (!IsNumeric()) {
-    LoadText(Fields.Template, f.subscript, f.width);
-    return 0;
-  }
-  const int32_t value = ValueOf(f);
-  if (form == kEditForm && value == 0) {
-    // An empty field invites an entry where a zero amount stands.
-    const int n = f.width + 1 < kTemplateSize ? f.width + 1 : kTemplateSize - 1;
-    std::memset(Fields.Template, ' ', n);
-    Fields.Template[n] = '\0';
-    return 0;
-  }
-  char picture[kPictureSize];
-  FieldPicture(picture, f.type, f.width);
-  std::strcpy(Fields.Template, FormatPicture(picture, value));
-  return Fields.Overflow;
-}
 
 void DisplayField() {
   if (Fields.sel.CheckCode != 0) {
