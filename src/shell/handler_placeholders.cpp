@@ -3,6 +3,10 @@
 // A subsystem that writes its handler removes it from this list.
 #include "calc/calc_return.h"
 #include "directory/selection.h"
+#include "fields/line_edit.h"
+#include "console/video.h"
+#include "console/window.h"
+#include <cctype>
 #include "printing/print_command.h"
 #include "directory/taxpayer.h"
 #include "shell/screen_menu.h"
