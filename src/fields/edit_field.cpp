@@ -16,6 +16,7 @@
 #include "fields/value_slot.h"
 #include "shell/loop_state.h"
 #include "shell/screen_handler.h"
+#include "storage/options.h"
 
 namespace fields {
 
@@ -181,8 +182,7 @@ int AskYesNo(int row, const char* question) {
 }
 
 namespace {
-// The upper-case option of the options record.
-bool UpperCaseOption() { return false; }
+bool UpperCaseOption() { return storage::OptRec[storage::kOptUpperCase] != 0; }
 }  // namespace
 
 }  // namespace fields

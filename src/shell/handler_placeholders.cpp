@@ -3,14 +3,9 @@
 // A subsystem that writes its handler removes it from this list.
 #include "calc/calc_return.h"
 #include "directory/selection.h"
-#include "fields/line_edit.h"
-#include "console/video.h"
-#include "console/window.h"
-#include <cctype>
 #include "printing/print_command.h"
 #include "directory/taxpayer.h"
 #include "shell/screen_menu.h"
-#include "storage/record_store.h"
 #include "shell/handlers.h"
 
 namespace shell {
@@ -46,11 +41,6 @@ uint16_t CalcHandler(int16_t) { return 1; }
 namespace shell {
 int ScreenMenu() { return 0; }
 }  // namespace shell
-namespace storage {
-int GetRec(RecCtx&, const char*, int16_t) { return 0; }
-void PutRec(RecCtx&, int16_t) {}
-void EraRec(RecCtx&) {}
-}  // namespace storage
 namespace directory {
 int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
