@@ -90,13 +90,15 @@ TEST_F(DispatchTest, GroupChangesForgetTheSelectedCopy) {
 TEST_F(DispatchTest, EnteringAScreenOfAReturnRemembersItsGroup) {
   directory::Dir.CurRef = 7;
   shell::Loop.CurRow = 38;
-  shell::Dispatch();  // the editing loop is not there yet: it returns at once
+  Key(kF5);  // leave the screen again at once
+  shell::Dispatch();
   EXPECT_EQ(shell::Disp.last_group, 'C');
 }
 
 TEST_F(DispatchTest, TheOrderBlankBelongsToNoReturn) {
   directory::Dir.CurRef = 42;
   shell::Loop.CurRow = 6;
+  Key(kF5);
   shell::Dispatch();
   EXPECT_EQ(directory::Dir.CurRef, 0);
 }
