@@ -17,8 +17,4 @@ struct DirectoryState {
 
 inline DirectoryState Dir;
 
-// Writes the taxpayer record when its totals or status block changed since
-// it was last read or written.
-void SyncTp();
-
 }  // namespace directory

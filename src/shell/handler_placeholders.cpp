@@ -1,19 +1,12 @@
 // Handlers of screens whose subsystem has not been written yet. Each answers
 // 1 to every event, so its screen loads, edits and saves without computing.
 // A subsystem that writes its handler removes it from this list.
-#include "calc/calc_return.h"
 #include "directory/current_return.h"
 #include "directory/selection.h"
 #include "printing/print_command.h"
-#include "shell/edit_screen.h"
+#include "directory/taxpayer.h"
+#include "shell/screen_menu.h"
 #include "shell/handlers.h"
-#include "console/video.h"
-
-namespace shell {
-uint16_t TextScreenHandler(int16_t) { return 1; }
-uint16_t PlainHandler(int16_t) { return 1; }
-uint16_t ExitHandler(int16_t) { return 1; }
-}  // namespace shell
 
 namespace setup {
 uint16_t OrderHandler(int16_t) { return 1; }
@@ -26,30 +19,13 @@ namespace directory {
 uint16_t TaxpayerHandler(int16_t) { return 1; }
 }  // namespace directory
 
-namespace calc {
-uint16_t CalcHandler(int16_t) { return 1; }
-}  // namespace calc
-
 // Routines of later subsystems that the shell calls.
-namespace shell {
-void EditScreen() {}
-}  // namespace shell
 namespace directory {
 int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
 uint16_t InstanceEvents(int16_t) { return 1; }
 void SyncTp() {}
 }  // namespace directory
-namespace calc {
-uint16_t CalcReturn(int16_t) { return 1; }
-}  // namespace calc
 namespace printing {
 void PrintCommand(shell::PrintListId) {}
 }  // namespace printing
-// Video output that the CALC exception list paints with; weak, so that the
-// console's own definitions take their place as soon as they are linked.
-namespace console {
-__attribute__((weak)) void AttrNormal() {}
-__attribute__((weak)) void GotoXY(int, int) {}
-__attribute__((weak)) void PutStr(const char*) {}
-}  // namespace console
