@@ -9,8 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "calc/exceptions.h"
 #include "calc/totals_map.h"
+#include "console/video.h"
 #include "directory/current_return.h"
+#include "platform/cell_screen.h"
+#include "platform/headless.h"
 #include "record_fixture.h"
 #include "shell/handlers.h"
 #include "storage/data_files.h"
@@ -25,6 +29,9 @@ class CalcOnFiles : public calc_test::RecordTest {
  protected:
   void SetUp() override {
     calc_test::RecordTest::SetUp();
+    platform::OpenHeadless();
+    console::Video = console::VideoState{};
+    console::VidInit();
     char tmpl[] = "/tmp/t88-calc-XXXXXX";
     dir_ = ::mkdtemp(tmpl);
     ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
@@ -43,6 +50,12 @@ class CalcOnFiles : public calc_test::RecordTest {
     std::memcpy(storage::TpRec.Txt + position - 1, text, std::strlen(text));
   }
   static char TpAt(int position) { return storage::TpRec.Txt[position - 1]; }
+  static std::string ScreenRow(int row, int count) {
+    std::string s;
+    for (int c = 0; c < count; ++c)
+      s += static_cast<char>(platform::CellChar(platform::Screen.cells[row * platform::kColumns + c]));
+    return s;
+  }
 
   // Loads a record into the general context and makes it current.
   static bool Load(const char* code) {
@@ -91,6 +104,10 @@ TEST_F(CalcOnFiles, SpouseBusinessOnASeparateReturn) {
     EXPECT_EQ(stored, c.expected_count == 1);
     EXPECT_EQ(F(0), c.expected_count ? 13 : 0);
     EXPECT_EQ(F(1), 0);
+    const std::string text = calc::ExceptionText[13];
+    EXPECT_EQ(ScreenRow(3, static_cast<int>(text.size())) == text, c.expected_count == 1)
+        << c.status;
+    console::ClrScr();
   }
 }
 
@@ -196,6 +213,36 @@ TEST_F(CalcOnFiles, MissingScheduleIsComputedButNotCreated) {
   calc::CalcReturn(0);
   EXPECT_FALSE(Load("A010"));
   EXPECT_EQ(RT(rt::ItemizedDeductions), 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExceptionList, PaintedOneRowEachFromRowThreeAndOnRow22WhenFull) {
+  platform::OpenHeadless();
+  console::Video = console::VideoState{};
+  console::VidInit();
+  console::ClrScr();
+  calc::Calc = calc::CalcState{};
+  calc::Calc.running = 1;
+  auto row_starts = [](int row, const char* text) {
+    for (int c = 0; text[c] != '\0'; ++c)
+      if (platform::CellChar(platform::Screen.cells[row * platform::kColumns + c]) != text[c])
+        return false;
+    return true;
+  };
+  calc::NoteException(3);
+  calc::NoteException(13);
+  calc::NoteException(3);  // once only: row 5 stays empty
+  EXPECT_TRUE(row_starts(3, calc::ExceptionText[3]));
+  EXPECT_TRUE(row_starts(4, calc::ExceptionText[13]));
+  EXPECT_FALSE(row_starts(5, calc::ExceptionText[3]));
+  for (int i = 0; i < 18; ++i) calc::Calc.list[calc::Calc.count++] = static_cast<uint8_t>(100 + i);
+  calc::NoteException(11);  // the list is full: not kept, painted on row 22
+  EXPECT_EQ(calc::Calc.count, 20);
+  EXPECT_TRUE(row_starts(22, calc::ExceptionText[11]));
+  calc::Calc = calc::CalcState{};
 }
 
 }  // namespace
