@@ -1,0 +1,40 @@
+# The screen compiler, a host tool that links none of the program's code, and
+# the screen table it generates from data/catalogue.txt and data/screens.
+file(GLOB T88_SCREENC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/screenc/*.cpp)
+list(FILTER T88_SCREENC_SOURCES EXCLUDE REGEX "/tools/screenc/main\\.cpp$")
+add_library(screenc_lib STATIC ${T88_SCREENC_SOURCES})
+target_include_directories(screenc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+add_executable(screenc ${CMAKE_SOURCE_DIR}/tools/screenc/main.cpp)
+target_link_libraries(screenc PRIVATE screenc_lib)
+
+# Adding, renaming or removing a screen source re-runs the glob, so the table
+# is regenerated whenever anything it is made from changes.
+file(GLOB T88_SCREEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/screens/*)
+# The list of sources is written down so that removing one, which leaves
+# every remaining dependency older than the table, still regenerates it; the
+# file changes only when the list does.
+string(REPLACE ";" "\n" T88_SCREEN_SOURCE_LIST "${T88_SCREEN_SOURCES}")
+file(CONFIGURE OUTPUT ${T88_GEN_DIR}/screen_sources.txt CONTENT "${T88_SCREEN_SOURCE_LIST}\n")
+set(T88_SCREEN_TABLE ${T88_GEN_DIR}/screen_table.cpp)
+add_custom_command(
+  OUTPUT ${T88_SCREEN_TABLE}
+  COMMAND screenc --catalogue ${CMAKE_SOURCE_DIR}/data/catalogue.txt
+          --screens ${CMAKE_SOURCE_DIR}/data/screens --out ${T88_SCREEN_TABLE}
+  DEPENDS screenc ${CMAKE_SOURCE_DIR}/data/catalogue.txt ${T88_SCREEN_SOURCES}
+          ${T88_GEN_DIR}/screen_sources.txt
+  COMMENT "Compiling the screen sources"
+  VERBATIM)
+list(APPEND T88_GENERATED_SOURCES ${T88_SCREEN_TABLE})
+
+# The tests of the compiler (tests/tools) link its library; their program is
+# made later, by cmake/tests.cmake, hence the deferred call.
+function(t88_link_screenc_tests)
+  if(TARGET test_tools)
+    target_link_libraries(test_tools PRIVATE screenc_lib)
+  endif()
+  # The editing loop's tests build their fixture screens from sources.
+  if(TARGET test_shell)
+    target_link_libraries(test_shell PRIVATE screenc_lib)
+  endif()
+endfunction()
+cmake_language(DEFER CALL t88_link_screenc_tests)

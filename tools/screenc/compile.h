@@ -1,0 +1,40 @@
+// Turning the catalogue and the screen sources into the program's constant
+// screen table, a generated C++ source.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screenc/catalogue.h"
+#include "screenc/diagnostics.h"
+#include "screenc/screen_source.h"
+
+namespace screenc {
+
+struct CompiledScreen {
+  std::vector<uint8_t> text_block;
+  std::vector<std::array<uint8_t, 6>> fields;
+  bool from_source = false;  // false: a title screen stands in for a missing source
+};
+
+// Packs one parsed source for its catalogue row; faults go to diag under file.
+CompiledScreen CompileScreen(const CatalogueRow& row, const ScreenSource& src, const std::string& file,
+                             Diagnostics& diag);
+
+// What a row shows while its source is not written: its description as a
+// heading on row 3, no fields.
+CompiledScreen TitleScreen(const CatalogueRow& row);
+
+// Reads the catalogue and every NNN-CODE.scr in screens_dir; returns the
+// generated C++ text, or "" after adding the faults to diag.
+std::string CompileCatalogue(const std::string& catalogue_path, const std::string& screens_dir,
+                             Diagnostics& diag);
+
+// The generated source for compiled rows, in catalogue order.
+std::string EmitScreenTable(const std::vector<CatalogueRow>& rows, const std::vector<CompiledScreen>& screens);
+
+bool ReadFile(const std::string& path, std::string& out);
+
+}  // namespace screenc

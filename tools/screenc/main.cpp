@@ -1,0 +1,97 @@
+// screenc: the build-time compiler of the screen sources.
+//
+//   screenc --catalogue data/catalogue.txt --screens data/screens --out FILE.cpp
+//       writes the constant screen table of the program;
+//   screenc --render data/screens/NNN-CODE.scr
+//       prints the screen's 25 lines as the program shows them, fields as
+//       underscores, and lists layout faults on standard error.
+//
+// Faults are written as "file:line: error: ..." and end with exit status 1.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "screenc/compile.h"
+#include "screenc/render.h"
+#include "screenc/text_packer.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: screenc --catalogue CATALOGUE --screens DIR --out FILE.cpp\n"
+               "       screenc --render FILE.scr\n");
+  return 2;
+}
+
+int Report(const screenc::Diagnostics& diag) {
+  for (const screenc::Diagnostic& d : diag.items) std::fprintf(stderr, "%s\n", screenc::FormatDiagnostic(d).c_str());
+  return diag.Empty() ? 0 : 1;
+}
+
+int Render(const std::string& path) {
+  screenc::Diagnostics diag;
+  std::string content;
+  if (!screenc::ReadFile(path, content)) {
+    diag.Add(path, 0, "cannot be read");
+    return Report(diag);
+  }
+  screenc::ScreenSource src = screenc::ParseScreenSource(content, path, diag);
+  std::vector<uint8_t> stream;
+  std::string error;
+  if (!screenc::PackScreenText(src.text, stream, &error)) diag.Add(path, 0, error);
+  if (!diag.Empty()) return Report(diag);
+  std::vector<std::string> warnings;
+  screenc::ScreenImage image = screenc::RenderScreen(src, stream, warnings);
+  for (const std::string& line : image) {
+    size_t n = line.find_last_not_of(' ');
+    std::printf("%s\n", n == std::string::npos ? "" : line.substr(0, n + 1).c_str());
+  }
+  std::fprintf(stderr, "%s: %zu fields, packed text %zu bytes\n", path.c_str(), src.fields.size(), stream.size());
+  for (const std::string& w : warnings) std::fprintf(stderr, "%s: warning: %s\n", path.c_str(), w.c_str());
+  return warnings.empty() ? 0 : 1;
+}
+
+// Writes through a temporary file so that a failed run leaves no half-written
+// table, and leaves an unchanged table untouched so nothing recompiles.
+bool WriteIfChanged(const std::string& path, const std::string& text) {
+  std::string old;
+  if (screenc::ReadFile(path, old) && old == text) return true;
+  std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string catalogue, screens, out, render;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return Usage();
+    if (a == "--catalogue") catalogue = argv[++i];
+    else if (a == "--screens") screens = argv[++i];
+    else if (a == "--out") out = argv[++i];
+    else if (a == "--render") render = argv[++i];
+    else return Usage();
+  }
+  if (!render.empty()) return Render(render);
+  if (catalogue.empty() || screens.empty() || out.empty()) return Usage();
+  screenc::Diagnostics diag;
+  std::string table = screenc::CompileCatalogue(catalogue, screens, diag);
+  if (!diag.Empty()) return Report(diag);
+  if (!WriteIfChanged(out, table)) {
+    std::fprintf(stderr, "%s: error: cannot be written\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}

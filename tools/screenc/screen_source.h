@@ -1,0 +1,48 @@
+// A screen source, data/screens/NNN-CODE.scr: the screen's text as it stands
+// on rows 0-23 and its fields in Enter order (format in data/README.md).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "screenc/diagnostics.h"
+
+namespace screenc {
+
+inline constexpr int kScreenCols = 80;
+inline constexpr int kTextRows = 24;  // rows a text line may name, 00-23
+
+// One field as written in the source; ranges already checked against the
+// bits of the descriptor.
+struct FieldSpec {
+  int row = 0, col = 0;
+  int width = 0;
+  int type = 0;
+  int sub = 0;
+  int entry = 0;
+  bool upper = false;
+  int check = 0;
+  int byte5 = 0x12;
+  int line = 0;  // source line, for messages
+};
+
+struct ScreenSource {
+  // Text of each screen row without trailing blanks; "" when not given.
+  std::array<std::string, kTextRows> text;
+  std::vector<FieldSpec> fields;
+  bool has_fields_section = false;
+  int fields_line = 0;  // line of the "fields" header, or 0
+};
+
+// Parses a source; faults are added to diag under the name file.
+ScreenSource ParseScreenSource(const std::string& content, const std::string& file,
+                               Diagnostics& diag);
+
+// True for the numeric types: 1 and 10-19.
+bool IsNumericType(int type);
+
+// Screen columns a field covers: its width, one more for a numeric field's sign.
+int FieldSpan(const FieldSpec& f);
+
+}  // namespace screenc
