@@ -13,13 +13,6 @@ uint16_t PlainHandler(int16_t) { return 1; }
 uint16_t ExitHandler(int16_t) { return 1; }
 }  // namespace shell
 
-namespace setup {
-uint16_t OrderHandler(int16_t) { return 1; }
-uint16_t ColourHandler(int16_t) { return 1; }
-uint16_t PrinterHandler(int16_t) { return 1; }
-uint16_t PreparerHandler(int16_t) { return 1; }
-}  // namespace setup
-
 namespace directory {
 uint16_t TaxpayerHandler(int16_t) { return 1; }
 }  // namespace directory
