@@ -4,14 +4,9 @@
 #include "calc/calc_return.h"
 #include "directory/selection.h"
 #include "printing/print_command.h"
-#include "shell/edit_screen.h"
+#include "directory/taxpayer.h"
+#include "shell/screen_menu.h"
 #include "shell/handlers.h"
-
-namespace shell {
-uint16_t TextScreenHandler(int16_t) { return 1; }
-uint16_t PlainHandler(int16_t) { return 1; }
-uint16_t ExitHandler(int16_t) { return 1; }
-}  // namespace shell
 
 namespace directory {
 uint16_t TaxpayerHandler(int16_t) { return 1; }
@@ -30,12 +25,10 @@ uint16_t CalcHandler(int16_t) { return 1; }
 }  // namespace calc
 
 // Routines of later subsystems that the shell calls.
-namespace shell {
-void EditScreen() {}
-}  // namespace shell
 namespace directory {
 int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
+void SyncTp() {}
 }  // namespace directory
 namespace calc {
 uint16_t CalcReturn(int16_t) { return 1; }
@@ -43,3 +36,4 @@ uint16_t CalcReturn(int16_t) { return 1; }
 namespace printing {
 void PrintCommand(shell::PrintListId) {}
 }  // namespace printing
+

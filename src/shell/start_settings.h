@@ -1,0 +1,19 @@
+// Settings made once at start-up and read by later subsystems: the
+// attribute-set choice and today's date. The diagnostic levels and streams
+// are in shell::Diag.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/diagnostics.h"
+
+namespace shell {
+
+struct StartSettings {
+  int16_t diskette_wait = 0;
+  int16_t monochrome_set = 0;  // on: the options' monochrome attribute set
+  char TodayDate[9] = "00/00/00";
+};
+inline StartSettings Start;
+
+}  // namespace shell
