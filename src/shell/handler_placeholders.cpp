@@ -8,13 +8,6 @@
 #include "shell/screen_menu.h"
 #include "shell/handlers.h"
 
-namespace setup {
-uint16_t OrderHandler(int16_t) { return 1; }
-uint16_t ColourHandler(int16_t) { return 1; }
-uint16_t PrinterHandler(int16_t) { return 1; }
-uint16_t PreparerHandler(int16_t) { return 1; }
-}  // namespace setup
-
 namespace directory {
 uint16_t TaxpayerHandler(int16_t) { return 1; }
 }  // namespace directory
