@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,9 @@ class RealTerminal : public ::testing::Test {
     dir_ = fs::temp_directory_path() / socket_;
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    // A new installation: the program refuses to start without its files.
+    std::string init = std::string(T88_BINARY_DIR) + "/t88-data init '" + dir_.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(init.c_str()), 0);
   }
   void TearDown() override {
     Tmux("kill-server 2>/dev/null");

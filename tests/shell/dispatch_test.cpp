@@ -90,7 +90,7 @@ TEST_F(DispatchTest, GroupChangesForgetTheSelectedCopy) {
 TEST_F(DispatchTest, EnteringAScreenOfAReturnRemembersItsGroup) {
   directory::Dir.CurRef = 7;
   shell::Loop.CurRow = 38;
-  Key(kF6);
+  Key(kF5);  // leave the screen again at once
   shell::Dispatch();
   EXPECT_EQ(shell::Disp.last_group, 'C');
 }
@@ -98,7 +98,7 @@ TEST_F(DispatchTest, EnteringAScreenOfAReturnRemembersItsGroup) {
 TEST_F(DispatchTest, TheOrderBlankBelongsToNoReturn) {
   directory::Dir.CurRef = 42;
   shell::Loop.CurRow = 6;
-  Key(kF6);
+  Key(kF5);
   shell::Dispatch();
   EXPECT_EQ(directory::Dir.CurRef, 0);
 }
