@@ -2,13 +2,23 @@
 
 #include <cstdio>
 
+#include "console/video.h"
+#include "platform/backend.h"
 #include "shell/exit_path.h"
 
 namespace console {
 
-// The screen-painting half (bell, row 22) is added by the console once it
-// exists; until then the message reaches standard error through the exit path.
+// The message stays on row 22 on a terminal that keeps the last screen;
+// the exit path writes it again on standard error once the terminal is
+// given back, so that it survives a terminal that restores its own screen.
 void FatalError(const char* message) {
+  if (platform::BackendOpen()) {
+    Beep();
+    ClrLineAt(0, 22);
+    char line[81];
+    std::snprintf(line, sizeof line, "%s", message);
+    PutStr(line);
+  }
   shell::EndProgram(-1, message);
 }
 

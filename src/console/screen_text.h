@@ -8,6 +8,18 @@ namespace console {
 inline constexpr const char kVersionLabel[] = "1988 Q.02";
 inline constexpr int kVersionLabelLength = sizeof kVersionLabel - 1;
 
+// The reader of a packed stream: bits are taken from the most significant
+// bit of each byte on. It looks one byte ahead of the bits it returns, so a
+// stream carries one byte more after its end code.
+struct TextReader {
+  const uint8_t* stream = nullptr;
+  uint16_t bits = 0;  // bits read so far
+};
+inline TextReader Reader;
+
+// The next n (1 to 8) bits of Reader's stream, first bit highest.
+uint16_t GetBits(int n);
+
 // stream: byte 8 of a text block.
 void PaintScreenText(const uint8_t* stream);
 

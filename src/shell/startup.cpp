@@ -1,13 +1,86 @@
 #include "shell/startup.h"
 
+#include <strings.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "console/keyboard.h"
+#include "console/video.h"
+#include "console/window.h"
+#include "directory/current_return.h"
+#include "shell/diagnostic_logs.h"
+#include "shell/dispatcher.h"
+#include "shell/exit_path.h"
+#include "shell/loop_state.h"
+#include "shell/start_settings.h"
+#include "shell/startup_steps.h"
+#include "shell/switches.h"
 
 namespace shell {
 
-// Filled in with the console and the dispatcher.
-int Main(int, char**) {
-  std::fprintf(stderr, "t88: the screens are not built yet\n");
-  return 1;
+namespace {
+
+void ChooseOutputMethod() {
+  console::Video.use_bios = 1;
+  console::Video.wait_retrace = 1;
+  const char* method = std::getenv("TXSCREEN");
+  if (!method) return;
+  if (strcasecmp(method, "NOSNOW") == 0) {
+    console::Video.use_bios = 0;
+  } else if (strcasecmp(method, "FAST") == 0) {
+    console::Video.use_bios = 0;
+    console::Video.wait_retrace = 0;
+  }
+}
+
+// Month, day and the year's last two digits (88 for 1988, 26 for 2026).
+void SetTodayDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm t;
+  localtime_r(&now, &t);
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday,
+                (t.tm_year + 1900) % 100);
+  std::memcpy(Start.TodayDate, text, 8);
+  Start.TodayDate[8] = 0;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  ChooseOutputMethod();
+  console::VidInit();
+  console::Keyboard.echo = 1;
+  console::Video.cursor_shape = console::GetCurShape();
+  console::CurOff();
+  Start.monochrome_set = console::Video.monochrome;
+  console::Input.terminators = console::StandardTerminators;
+
+  Switches s = ScanSwitches(argc, argv);
+  Start.DebugLevel = s.debug_level;
+  Start.TestLevel = s.test_level;
+  Start.diskette_wait = s.diskette_wait ? 1 : 0;
+  if (s.invert_attribute_set) Start.monochrome_set = !Start.monochrome_set;
+
+  if (Start.diskette_wait) console::ErrorBox("MOUNT DISKETTE WITH DATA FILES, THEN", 0);
+  OpenLogs();
+  Exit.close_logs = CloseLogs;
+
+  storage::LoadOpt();
+  std::memcpy(console::AttrTable, storage::OptionAttributes(Start.monochrome_set != 0),
+              sizeof console::AttrTable);
+  console::SetBorder();
+  SetTodayDate();
+  storage::InitKeyFiles();
+  storage::OpenData();
+  directory::Dir.CurRef = 0;
+  WriteMemoryLines();
+  if (Start.TestLevel > 1) RecordStoreExercise();
+  Loop.CurInstance = ' ';
+  for (;;) Dispatch();
 }
 
 }  // namespace shell

@@ -1,0 +1,13 @@
+# Print templates: tools/templc (a host tool that shares no code with the
+# program) compiles data/templates/*.tpl into constant byte code.
+add_executable(templc ${CMAKE_SOURCE_DIR}/tools/templc/templc.cpp)
+
+file(GLOB T88_TEMPLATE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/templates/*.tpl)
+list(SORT T88_TEMPLATE_SOURCES)
+add_custom_command(
+  OUTPUT ${T88_GEN_DIR}/print_templates.cpp ${T88_GEN_DIR}/print_templates.h
+  COMMAND templc ${T88_GEN_DIR} ${T88_TEMPLATE_SOURCES}
+  DEPENDS templc ${T88_TEMPLATE_SOURCES}
+  COMMENT "Compiling print templates"
+  VERBATIM)
+list(APPEND T88_GENERATED_SOURCES ${T88_GEN_DIR}/print_templates.cpp)

@@ -1,0 +1,26 @@
+#include "platform/backend.h"
+
+#include "shell/exit_path.h"
+
+namespace platform {
+
+void Present() {
+  if (Active.present) Active.present();
+}
+
+RawKey ReadKey() {
+  if (!Active.read_key) shell::EndProgram(-1, "no keyboard: the console was never opened");
+  return Active.read_key();
+}
+
+bool KeyWaiting() { return Active.key_waiting && Active.key_waiting(); }
+
+void CloseBackend() {
+  Backend was = Active;
+  Active = Backend{};
+  if (was.close) was.close();
+}
+
+bool BackendOpen() { return Active.read_key != nullptr; }
+
+}  // namespace platform

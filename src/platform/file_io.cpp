@@ -1,0 +1,97 @@
+#include "platform/file_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+int last_error = 0;
+
+int SysOpen(const char* path, OpenMode mode) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::Read: flags |= O_RDONLY; break;
+    case OpenMode::ReadWrite: flags |= O_RDWR; break;
+    case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+    case OpenMode::WriteCreate: flags |= O_WRONLY | O_CREAT; break;
+  }
+  int fd;
+  do fd = ::open(path, flags, 0666);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+ssize_t SysReadAt(int fd, void* buffer, size_t count, int64_t offset) {
+  // A short transfer is retried until the end of the file, so that a
+  // shortfall always means the bytes are not there.
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::pread(fd, static_cast<char*>(buffer) + done, count - done, offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return done ? static_cast<ssize_t>(done) : -1;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+ssize_t SysWriteAt(int fd, const void* buffer, size_t count, int64_t offset) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::pwrite(fd, static_cast<const char*>(buffer) + done, count - done, offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return done ? static_cast<ssize_t>(done) : -1;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int SysClose(int fd) { return ::close(fd); }
+
+int SysLastError() { return errno; }
+
+void Note(bool failed) {
+  if (failed) last_error = Files.ops.last_error();
+}
+
+}  // namespace
+
+FileOps SystemFileOps() { return {SysOpen, SysReadAt, SysWriteAt, SysClose, SysLastError}; }
+
+int Open(const char* path, OpenMode mode) {
+  ++Files.counters.opens;
+  int fd = Files.ops.open(path, mode);
+  Note(fd < 0);
+  return fd;
+}
+
+ssize_t ReadAt(int fd, void* buffer, size_t count, int64_t offset) {
+  ++Files.counters.reads;
+  ssize_t n = Files.ops.read_at(fd, buffer, count, offset);
+  Note(n < 0);
+  if (n > 0) Files.counters.bytes_read += static_cast<uint64_t>(n);
+  return n;
+}
+
+ssize_t WriteAt(int fd, const void* buffer, size_t count, int64_t offset) {
+  ++Files.counters.writes;
+  ssize_t n = Files.ops.write_at(fd, buffer, count, offset);
+  Note(n < 0 || static_cast<size_t>(n) < count);
+  if (n > 0) Files.counters.bytes_written += static_cast<uint64_t>(n);
+  return n;
+}
+
+int Close(int fd) {
+  ++Files.counters.closes;
+  int r = Files.ops.close(fd);
+  Note(r < 0);
+  return r;
+}
+
+int LastError() { return last_error; }
+
+}  // namespace platform

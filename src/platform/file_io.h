@@ -1,0 +1,58 @@
+// The operating system's file calls, reached through one replaceable table
+// so that a test can put a failing file layer in their place, and counted so
+// that the benchmarks can report file-system calls per operation.
+//
+// Descriptors are the system's own (0 and up); every call returns -1 on
+// failure and leaves the reason for LastError().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/types.h>
+
+namespace platform {
+
+enum class OpenMode {
+  Read,         // existing file, read only
+  ReadWrite,    // existing file, read and write
+  CreateNew,    // a new file for reading and writing; fails if it exists
+  WriteCreate,  // write only, created if missing, never truncated
+};
+
+struct FileOps {
+  int (*open)(const char* path, OpenMode mode);
+  ssize_t (*read_at)(int fd, void* buffer, size_t count, int64_t offset);
+  ssize_t (*write_at)(int fd, const void* buffer, size_t count, int64_t offset);
+  int (*close)(int fd);
+  int (*last_error)();
+};
+
+// The system's calls (open(2), pread(2), pwrite(2), close(2), errno).
+FileOps SystemFileOps();
+
+struct FileCounters {
+  uint64_t opens = 0;
+  uint64_t reads = 0;
+  uint64_t writes = 0;
+  uint64_t closes = 0;
+  uint64_t bytes_read = 0;
+  uint64_t bytes_written = 0;
+  uint64_t Calls() const { return opens + reads + writes + closes; }
+};
+
+struct PlatformFiles {
+  FileOps ops = SystemFileOps();
+  FileCounters counters;
+};
+inline PlatformFiles Files;
+
+// The program's only entries to the file system; each counts one call.
+int Open(const char* path, OpenMode mode);
+// Reads or writes up to count bytes at offset; the number moved or -1.
+ssize_t ReadAt(int fd, void* buffer, size_t count, int64_t offset);
+ssize_t WriteAt(int fd, const void* buffer, size_t count, int64_t offset);
+int Close(int fd);
+// The error number of the last failed call (0 when none failed yet).
+int LastError();
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// The form print drivers: each loads the records its form needs, derives
+// check marks, words and annotations into the work areas and prints the
+// sections of its template.
+#pragma once
+
+#include <cstdint>
+
+namespace printing {
+
+void PrintOrderForm();
+void Print1040Page1();
+void Print1040Page2();
+void PrintScheduleA();
+void PrintScheduleB();
+void PrintScheduleC1();
+void PrintScheduleC2();
+void PrintW2Worksheet();
+void PrintSupplemental();
+void PrintExceptions();
+
+// Form header "n": the return's name line and social security number.
+void SetFormHeader();
+
+// Derivations shared by the drivers; positions in the work text from 0.
+void CheckMark(int p, const char* source, int q);
+void YesNoPair(int p, const char* source, int q);
+void YesNoWord(int p, const char* source, int q);
+// The value formatted with the picture, blank runs squeezed, written so that
+// it ends just before `end`; returns where it starts.
+int Annotate(int end, const char* picture, int32_t value);
+
+}  // namespace printing

@@ -1,0 +1,53 @@
+// The twelve print jobs, the print lists of the catalogue rows and the print
+// queue of one print command.
+#pragma once
+
+#include <cstdint>
+
+#include "printing/template.h"
+#include "shell/screen_table.h"
+
+namespace printing {
+
+inline constexpr int kJobs = 12;
+inline constexpr int kMaxInstances = 26;
+
+enum JobOption : uint16_t {
+  kNeedsCalc = 1,
+  kIrsForm = 2,
+  kQueuedWithPrevious = 4,  // set at run time
+};
+
+struct InstanceList {
+  const char* code;  // record code of the multi-instance screen
+  bool enumerated;
+  char letters[kMaxInstances + 1];
+};
+
+struct PrintJob {
+  void (*driver)();
+  const Template* tmpl;
+  InstanceList* instances;  // null: printed once
+  uint16_t options;
+};
+
+extern PrintJob PrintJobs[kJobs];
+extern InstanceList SchCInstances;
+extern InstanceList SuppInstances;
+
+// Job numbers of a print list, ended by -1.
+const int8_t* PrintList(shell::PrintListId id);
+
+struct QueueEntry {
+  int8_t job;  // -1 ends the queue
+  char instance;
+};
+inline constexpr int kQueueSize = kJobs * kMaxInstances + 1;
+
+// Expands a print list into the queue; returns whether a job of it needs
+// CALC (needs_calc) and whether an IRS copy may be asked for (irs).
+// list_selectors fills an instance list's letters for the selected return.
+void BuildQueue(const int8_t* list, QueueEntry* queue, bool& needs_calc, bool& irs,
+                void (*list_selectors)(char* buffer, const char* code));
+
+}  // namespace printing

@@ -1,0 +1,149 @@
+#include "printing/template_interpreter.h"
+
+#include <cstring>
+
+#include "console/fatal_error.h"
+#include "printing/print_destination.h"
+#include "printing/print_output.h"
+#include "printing/print_preview.h"
+#include "printing/print_state.h"
+#include "printing/template_vars.h"
+
+namespace fields {
+const char* FormatPicture(const char* picture, int32_t value);
+}
+
+namespace printing {
+
+namespace {
+
+constexpr uint8_t kEndOfTemplate = 0x7F;
+constexpr char kStoppedNotice[] = "\r\n*** PRINTING STOPPED BY OPERATOR ***\r\n";
+
+int Operand(const uint8_t*& p) { return *p++ - 32; }
+
+void Put(char c) {
+  if (Print.column < kLineColumns) Print.line[Print.column] = c;
+  ++Print.column;
+}
+
+void CopyText(char letter, int length, int offset) {
+  const TextArea& area = Vars.text[letter - 'a'];
+  if (area.at == nullptr) console::FatalErrorF("Undefined String Variable: %c", letter);
+  for (int i = 0; i < length; ++i) {
+    int at = offset + i;
+    char c = at < area.size ? area.at[at] : ' ';
+    Put(static_cast<char>(c ^ 0x80));
+  }
+}
+
+void FormatNumber(char letter, int index, bool force) {
+  const NumberArea& area = Vars.numbers[letter - 'A'];
+  if (area.at == nullptr) console::FatalErrorF("Undefined Numeric Variable: %c", letter);
+  int32_t value = index < area.size ? area.at[index] : 0;
+  // Negative amounts print in angle brackets.
+  char picture[sizeof Print.picture];
+  std::memcpy(picture, Print.picture, sizeof picture);
+  if (char* minus = std::strchr(picture, '-')) *minus = '>';
+  const char* text = fields::FormatPicture(picture, value);
+  int length = static_cast<int>(std::strlen(text));
+  if (value != 0 || force) {
+    for (int i = 0; i < length; ++i) Put(static_cast<char>(text[i] | 0x80));
+  } else {
+    Print.column = static_cast<int16_t>(Print.column + length);
+  }
+}
+
+}  // namespace
+
+bool RenderLine() {
+  PollBreak();
+  if (Print.stopped) {
+    if (Print.destination != kToScreen && Print.out != nullptr)
+      std::fputs(kStoppedNotice, Print.out);
+    return false;
+  }
+  const uint8_t*& p = Print.pos;
+  if (*p == kEndOfTemplate) return false;
+
+  bool force = false;
+  int subscript = 0;
+  bool more = true;
+  std::memset(Print.line, ' ', kLineColumns);
+  Print.line[kLineColumns] = '\0';
+  Print.column = 0;
+
+  for (uint8_t code = *p++; code != 0; code = *p++) {
+    if (code >= 'a' && code <= 'z') {
+      int length = Operand(p);
+      int offset = Operand(p) + subscript;
+      CopyText(static_cast<char>(code), length, offset);
+      subscript = 0;
+    } else if (code >= 'A' && code <= 'Z') {
+      int index = Operand(p) + subscript;
+      FormatNumber(static_cast<char>(code), index, force);
+      subscript = 0;
+      force = false;
+    } else if (code == ' ' || code == '*' || code == '.') {
+      int count = Operand(p);
+      if (Print.irs_copy) {
+        Print.column = static_cast<int16_t>(Print.column + count);
+      } else {
+        for (int i = 0; i < count; ++i) Put(static_cast<char>(code));
+      }
+    } else if (code == '$') {
+      int count = Operand(p);
+      if (Print.irs_copy) {
+        Print.column = static_cast<int16_t>(Print.column + count);
+      } else {
+        for (int i = 0; i < count; ++i) Put(static_cast<char>(p[i]));
+      }
+      p += count;
+    } else if (code == '#') {
+      int count = Operand(p);
+      int kept = count < static_cast<int>(sizeof Print.picture) - 1
+                     ? count
+                     : static_cast<int>(sizeof Print.picture) - 1;
+      std::memcpy(Print.picture, p, kept);
+      Print.picture[kept] = '\0';
+      p += count;
+    } else if (code == '+') {
+      subscript = Operand(p) * 64;
+    } else if (code == '@') {
+      force = true;
+    } else if (code == '|') {
+      more = false;
+    } else {
+      console::FatalErrorF("Invalid Print Code: %d", code);
+    }
+  }
+
+  int end = kLineColumns;
+  while (end > 0 && (Print.line[end - 1] & 0x7F) == ' ') --end;
+  Print.line[end] = '\0';
+
+  if (PreviewGate(1)) {
+    if (Print.destination == kToScreen)
+      ScreenLine(Print.line);
+    else
+      LineOut(Print.line);
+  }
+  ++Print.line_counter;
+  return more;
+}
+
+void PrintSection(int n) {
+  if (Print.stopped || n >= Print.tmpl->section_count) return;
+  Print.pos = Print.tmpl->begin;
+  Print.section_started = true;
+  Print.data_printed = true;
+  if (n > 0) {
+    const uint8_t* entry = Print.tmpl->sections + 2 * (n - 1);
+    Print.pos += entry[0] | (entry[1] << 8);
+  }
+  if (n == 0 && Print.form_feed_before) FormFeed();
+  while (RenderLine()) {
+  }
+}
+
+}  // namespace printing

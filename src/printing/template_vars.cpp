@@ -1,0 +1,37 @@
+#include "printing/template_vars.h"
+
+#include "printing/print_deps.h"
+#include "printing/print_state.h"
+#include "storage/rec_ctx.h"
+
+namespace printing {
+
+namespace {
+void Text(char v, const char* at, int size) { Vars.text[v - 'a'] = {at, static_cast<int16_t>(size)}; }
+void Numbers(char v, const int32_t* at, int size) {
+  Vars.numbers[v - 'A'] = {at, static_cast<int16_t>(size)};
+}
+}  // namespace
+
+void BindVariables() {
+  Vars = VariableTable{};
+  using namespace storage;
+  Text('f', GenRec.Txt, kTextSize - 1);
+  Numbers('F', GenRec.Val, kGeneralValues);
+  Text('a', TpRec.Txt, kTextSize - 1);
+  Numbers('A', TpRec.Val, kTaxpayerValues);
+  Numbers('B', TpRec.Val + 10, kTaxpayerValues - 10);
+  Text('b', TpRec.Txt + 412, kTextSize - 1 - 412);
+  Text('g', CalcRec.Txt, kTextSize - 1);
+  Numbers('G', CalcRec.Val, kGeneralValues);
+  Text('h', ScrRec.Txt, kTextSize - 1);
+  Numbers('H', ScrRec.Val, kGeneralValues);
+  Text('n', Print.header, kHeaderSize);
+  Text('w', Print.work_text, kWorkText);
+  Numbers('W', Print.work_num, kWorkNumbers);
+  if (External.prp_text != nullptr) Text('d', External.prp_text, 175);
+  if (External.prp_numbers != nullptr) Numbers('D', External.prp_numbers, 4);
+  if (External.options != nullptr) Text('c', reinterpret_cast<const char*>(External.options) + 140, 131);
+}
+
+}  // namespace printing

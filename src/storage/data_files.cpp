@@ -1,0 +1,63 @@
+#include "storage/data_files.h"
+
+#include <cstdio>
+#include <string>
+
+#include "console/fatal_error.h"
+#include "platform/file_path.h"
+#include "shell/exit_path.h"
+#include "storage/record_file.h"
+
+namespace storage {
+
+namespace {
+
+void CloseForExit(bool fatal) { CloseData(fatal); }
+
+}  // namespace
+
+int16_t OpenDataFile(const char* name) {
+  std::string path = platform::FilePath("TXDATA", name);
+  int r = lioOpen(path.c_str());
+  if (r < 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Error %d opening file \"%s\" (probably not found)", r, name);
+    console::FatalError(text);
+  }
+  return static_cast<int16_t>(r);
+}
+
+void OpenData() {
+  TpKF = ScDF = ScKF = PrDF = -1;
+  shell::Exit.close_data = CloseForExit;
+  TpKF = OpenDataFile(kSearchFileName);
+  ScDF = OpenDataFile(kScreenDataName);
+  ScKF = OpenDataFile(kScreenKeysName);
+  PrDF = OpenDataFile(kPreparerFileName);
+}
+
+void CloseDataFile(int16_t& handle, const char* name, bool fatal) {
+  if (handle >= 0) {
+    // A file written since its last flush is in the middle of an update
+    // when the program stops on an error; its header must keep saying so.
+    // Any other file's header on disk is already clean and current.
+    if (fatal) {
+      lioAbandon(handle);
+    } else if (int r = lioClose(handle); r < 0) {
+      char text[160];
+      std::snprintf(text, sizeof text, "Error %d Closing file \"%s\"", r, name);
+      if (DataHooks.report_close_error) DataHooks.report_close_error(text);
+      else std::fprintf(stderr, "%s\n", text);
+    }
+  }
+  handle = -1;
+}
+
+void CloseData(bool fatal) {
+  CloseDataFile(TpKF, kSearchFileName, fatal);
+  CloseDataFile(ScDF, kScreenDataName, fatal);
+  CloseDataFile(ScKF, kScreenKeysName, fatal);
+  CloseDataFile(PrDF, kPreparerFileName, fatal);
+}
+
+}  // namespace storage

@@ -1,0 +1,44 @@
+// The program's four data files: opened at start-up, closed on the way out.
+// A handle is the slot number from lioOpen, or -1 while the file is closed.
+#pragma once
+
+#include <cstdint>
+
+namespace storage {
+
+inline constexpr const char* kSearchFileName = "T88PT.SCH";
+inline constexpr const char* kScreenDataName = "T88SC.DAT";
+inline constexpr const char* kScreenKeysName = "T88SC.KEY";
+inline constexpr const char* kPreparerFileName = "T88PR.DAT";
+inline constexpr const char* kOptionsFileName = "TOPTN.DAT";
+
+inline constexpr int kSearchKeyLength = 11;
+inline constexpr int kScreenKeyLength = 15;
+inline constexpr int kSubRecordSize = 256;
+inline constexpr int kPreparerSize = 192;
+inline constexpr int kPreparers = 20;
+
+inline int16_t TpKF = -1;  // the name-search file, also called TpSF
+inline int16_t& TpSF = TpKF;
+inline int16_t ScDF = -1;
+inline int16_t ScKF = -1;
+inline int16_t PrDF = -1;
+
+struct DataFileHooks {
+  // Shows a failed close (the message is complete); by default it goes to
+  // standard error. Start-up points it at the console's error box.
+  void (*report_close_error)(const char* message) = nullptr;
+};
+inline DataFileHooks DataHooks;
+
+// Opens the four data files (in the TXDATA directory) and registers their
+// closing in the exit path. Any failure stops the program.
+void OpenData();
+int16_t OpenDataFile(const char* name);
+// Closes the four data files. After a fatal stop (`fatal`) a file written
+// since its last flush is closed without its header being written, so it
+// stays flagged as interrupted; every other file closes clean.
+void CloseData(bool fatal = false);
+void CloseDataFile(int16_t& handle, const char* name, bool fatal = false);
+
+}  // namespace storage

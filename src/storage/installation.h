@@ -1,0 +1,36 @@
+// A new installation: the five files the program needs to start, made in
+// one directory. The key files get their end entries (a key below and a key
+// above every return in the name-search file, a key above every screen
+// record in the screen key file), so that scans of them always end on a
+// key that is not a record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace storage {
+
+// End entries.
+inline constexpr const char* kSearchLowEnd = "           ";       // 11 blanks
+inline constexpr const char* kSearchHighEnd = "~~~~~~~~~~~";      // 11 tildes
+inline constexpr const char* kScreenHighEnd = "~~~~~~~~~~~~~~~";  // 15 tildes
+
+struct InstallResult {
+  bool ok = false;
+  std::string message;              // why it failed
+  std::vector<std::string> created; // the files made, in order
+};
+
+// The program's file names, in the order they are made.
+const std::vector<const char*>& InstallationFiles();
+
+// Makes the installation in `dir` (which must exist). Refuses, changing
+// nothing, when `dir` already holds any of the files.
+InstallResult CreateInstallation(const std::string& dir);
+
+// The first options record: the console's built-in attributes in both
+// tables, empty printer sequences, banding, emphasis and upper case off,
+// form-feed choice 3, and the version.
+void DefaultOptions(unsigned char* opt271);
+
+}  // namespace storage

@@ -1,0 +1,36 @@
+// The options record: 271 bytes held in memory for the whole run, kept in
+// TOPTN.DAT (in the TXPATH directory) scrambled with a constant key. Bytes
+// without a use are kept as read and written back unchanged.
+#pragma once
+
+#include <cstdint>
+
+namespace storage {
+
+inline constexpr int kOptSize = 271;
+inline constexpr int kOptUpperCase = 6;     // field entry in upper case
+inline constexpr int kOptFeedTwo = 7;       // form-feed choice "2"
+inline constexpr int kOptBand = 8;          // band lines
+inline constexpr int kOptEmphasis = 9;      // emphasise data
+inline constexpr int kOptFeedOne = 10;      // form-feed choice "1"
+inline constexpr int kOptColour = 16;       // 14 attribute bytes and C7h
+inline constexpr int kOptMono = 31;
+inline constexpr int kOptAttrSize = 15;
+inline constexpr int kOptSequences = 62;    // four texts of 15 characters
+inline constexpr int kOptSequenceSize = 15;
+inline constexpr int kOptVersion = 132;
+inline constexpr const char* kOptVersionText = "1040-1.0";
+inline constexpr int kOptVersionLength = 8;
+
+inline uint8_t OptRec[kOptSize];
+
+// Reads TOPTN.DAT into OptRec; a missing file, a wrong size or (with
+// DebugLevel 0) a wrong version stops the program.
+void LoadOpt();
+// Writes OptRec to TOPTN.DAT; any failure stops the program.
+void SaveOpt();
+// direction 0: unscrambles bytes just read; 1: scrambles before writing.
+// At most 323 bytes.
+void ScrambleOpt(uint8_t* bytes, int length, int direction);
+
+}  // namespace storage

@@ -1,0 +1,53 @@
+#include "storage/preparer.h"
+
+#include <cstring>
+
+#include "console/fatal_error.h"
+#include "storage/byte_order.h"
+#include "storage/data_files.h"
+#include "storage/record_file.h"
+
+namespace storage {
+
+void PackPreparer(const PreparerRecord& rec, uint8_t* bytes) {
+  for (int i = 0; i < kPrpValues; ++i) PutLe32(bytes + 4 * i, static_cast<uint32_t>(rec.Val[i]));
+  std::memcpy(bytes + 16, rec.Txt, kPrpTextSize);
+}
+
+void UnpackPreparer(const uint8_t* bytes, PreparerRecord& rec) {
+  for (int i = 0; i < kPrpValues; ++i) rec.Val[i] = static_cast<int32_t>(GetLe32(bytes + 4 * i));
+  std::memcpy(rec.Txt, bytes + 16, kPrpTextSize);
+  rec.Txt[kPrpTextSize - 1] = '\0';
+}
+
+void ClrPrp() {
+  for (int32_t& v : PrpRec.Val) v = 0;
+  std::memset(PrpRec.Txt, ' ', kPrpTextSize - 1);
+  PrpRec.Txt[kPrpTextSize - 1] = '\0';
+}
+
+int16_t GetPrp(int16_t n) {
+  PrpRec.Val[0] = 0;
+  if (n >= 1 && n <= kPreparers) {
+    uint8_t bytes[kPreparerSize];
+    int r = lioRead(PrDF, n, bytes);
+    if (r < 0) console::FatalErrorF("Error %d in GetPrp()", r);
+    UnpackPreparer(bytes, PrpRec);
+  } else {
+    n = 0;
+  }
+  if (n == 0 || PrpRec.Val[0] == 0) ClrPrp();
+  CurPrp = n;
+  return PrpRec.Val[0] == n ? 1 : 0;
+}
+
+void PutPrp() {
+  uint8_t bytes[kPreparerSize];
+  PackPreparer(PrpRec, bytes);
+  int r = lioWrite(PrDF, CurPrp, bytes);
+  if (r < 0) console::FatalErrorF("lioWrite() error %d in PutPrp()", r);
+  r = lioFlush(PrDF);
+  if (r != 0) console::FatalErrorF("lioFlush() error %d in PutPrp()", r);
+}
+
+}  // namespace storage

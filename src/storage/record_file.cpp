@@ -1,0 +1,222 @@
+#include "storage/record_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_io.h"
+#include "storage/byte_order.h"
+
+namespace storage {
+
+namespace {
+
+constexpr int64_t kMaxOffset = INT32_MAX;  // record positions are 32-bit
+
+FileSlot* Slot(int slot) {
+  if (slot < 0 || slot >= kSlots || Files.slot[slot].handle == 0) return nullptr;
+  return &Files.slot[slot];
+}
+
+int Fd(const FileSlot& s) { return s.handle - 1; }
+
+// A positioned call that failed because of its position (as opposed to a
+// failed transfer) reports the seek code.
+bool PositionError() {
+  int e = platform::LastError();
+  return e == EINVAL || e == EOVERFLOW || e == ESPIPE || e == EFBIG;
+}
+
+// Where record n lies, or -1 when it has no position in a 32-bit file.
+int64_t RecordOffset(const FileSlot& s, int32_t n) {
+  if (n < 1) return -1;
+  int64_t off = kHeaderSize + (int64_t{n} - 1) * s.record_length;
+  if (off + s.record_length > kMaxOffset) return -1;
+  return off;
+}
+
+int ReadHeader(const FileSlot& s, uint8_t* header) {
+  ssize_t n = platform::ReadAt(Fd(s), header, kHeaderSize, 0);
+  if (n < 0 && PositionError()) return kErrSeek;
+  if (n != kHeaderSize) return kErrShort;
+  return 0;
+}
+
+int WriteHeader(const FileSlot& s, const uint8_t* header) {
+  ssize_t n = platform::WriteAt(Fd(s), header, kHeaderSize, 0);
+  if (n < 0 && PositionError()) return kErrSeek;
+  if (n != kHeaderSize) return kErrHeader;
+  return 0;
+}
+
+// Sets the open-for-update flag on disk before the first record write
+// since the last flush.
+int Mark(FileSlot& s) {
+  if (s.dirty) return 0;
+  s.dirty = 1;
+  uint8_t header[kHeaderSize];
+  int r = ReadHeader(s, header);
+  if (r) return r;
+  header[kHdrFlag] = 1;
+  return WriteHeader(s, header);
+}
+
+// A header that this layer could not work with: a key length that pages
+// cannot have, a record length that does not match it, records too short to
+// hold a free-list link, or negative counters.
+bool HeaderUsable(const FileSlot& s) {
+  if (s.kind == kDataFileKind) {
+    if (s.record_length < 4) return false;
+  } else {
+    if (s.key_length < 1 || s.key_length > kMaxKeyLength) return false;
+    if (s.record_length != kMaxKeyLength * s.key_length + 165) return false;
+  }
+  return s.in_use >= 0 && s.free_list >= 0 && s.root >= 0 && s.keys >= 0;
+}
+
+}  // namespace
+
+bool SlotOpen(int slot) { return Slot(slot) != nullptr; }
+
+int lioCreate(const char* path, int size, int kind) {
+  int probe = platform::Open(path, platform::OpenMode::Read);
+  if (probe >= 0) {
+    platform::Close(probe);
+    return kErrExists;
+  }
+  int8_t kind_byte = static_cast<int8_t>(kind);
+  int record_length = kind_byte == kDataFileKind ? size : kMaxKeyLength * size + 165;
+  bool fits = kind_byte == kDataFileKind ? (size >= 4 && size <= 0xFFFF)
+                                         : (size >= 1 && size <= kMaxKeyLength);
+  if (!fits) return kErrCreate;
+  int fd = platform::Open(path, platform::OpenMode::CreateNew);
+  if (fd < 0) return platform::LastError() == EEXIST ? kErrExists : kErrCreate;
+
+  uint8_t header[kHeaderSize] = {};
+  std::strncpy(reinterpret_cast<char*>(header), path, 20);
+  header[kHdrMinKeys] = 10;
+  header[kHdrKind] = static_cast<uint8_t>(kind);
+  header[kHdrKeyLength] = static_cast<uint8_t>(size);
+  PutLe16(header + kHdrRecordLength, static_cast<uint32_t>(record_length));
+  ssize_t n = platform::WriteAt(fd, header, kHeaderSize, 0);
+  platform::Close(fd);
+  return n == kHeaderSize ? 0 : kErrHeader;
+}
+
+int lioOpen(const char* path) {
+  int slot = 0;
+  while (slot < kSlots && Files.slot[slot].handle != 0) ++slot;
+  if (slot == kSlots) return kErrNoSlot;
+  int fd = platform::Open(path, platform::OpenMode::ReadWrite);
+  if (fd < 0) return kErrOpen;
+
+  uint8_t header[kHeaderSize];
+  ssize_t n = platform::ReadAt(fd, header, kHeaderSize, 0);
+  if (n != kHeaderSize) {
+    platform::Close(fd);
+    return kErrShort;
+  }
+  if (header[kHdrFlag] != 0) {
+    platform::Close(fd);
+    return kErrFlagged;
+  }
+  FileSlot s;
+  s.free_list = static_cast<int32_t>(GetLe32(header + kHdrFreeList));
+  s.in_use = static_cast<int32_t>(GetLe32(header + kHdrInUse));
+  s.keys = static_cast<int32_t>(GetLe32(header + kHdrKeys));
+  s.key_length = static_cast<int8_t>(header[kHdrKeyLength]);
+  s.kind = static_cast<int8_t>(header[kHdrKind]);
+  s.record_length = static_cast<uint16_t>(GetLe16(header + kHdrRecordLength));
+  s.root = static_cast<int32_t>(GetLe32(header + kHdrRoot));
+  if (!HeaderUsable(s)) {
+    platform::Close(fd);
+    return kErrShort;
+  }
+  s.handle = fd + 1;
+  Files.slot[slot] = s;
+  return slot;
+}
+
+int lioFlush(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  uint8_t header[kHeaderSize];
+  int r = ReadHeader(*s, header);
+  if (r) return r;
+  PutLe32(header + kHdrFreeList, static_cast<uint32_t>(s->free_list));
+  header[kHdrFlag] = 0;
+  PutLe32(header + kHdrInUse, static_cast<uint32_t>(s->in_use));
+  PutLe32(header + kHdrKeys, static_cast<uint32_t>(s->keys));
+  PutLe32(header + kHdrRoot, static_cast<uint32_t>(s->root));
+  s->dirty = 0;
+  return WriteHeader(*s, header);
+}
+
+int lioClose(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return 0;
+  int r = lioFlush(slot);
+  platform::Close(Fd(*s));
+  *s = FileSlot{};
+  return r;
+}
+
+void lioAbandon(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return;
+  platform::Close(Fd(*s));
+  *s = FileSlot{};
+}
+
+int lioRead(int slot, int32_t n, void* buffer) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  int64_t off = RecordOffset(*s, n);
+  if (off < 0) return kErrSeek;
+  ssize_t got = platform::ReadAt(Fd(*s), buffer, s->record_length, off);
+  if (got < 0 && PositionError()) return kErrSeek;
+  return got == s->record_length ? 0 : kErrShort;
+}
+
+int lioWrite(int slot, int32_t n, const void* buffer) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  if (Mark(*s)) return kErrHeader;
+  int64_t off = RecordOffset(*s, n);
+  if (off < 0) return kErrSeek;
+  ssize_t put = platform::WriteAt(Fd(*s), buffer, s->record_length, off);
+  if (put < 0 && PositionError()) return kErrSeek;
+  return put == s->record_length ? 0 : kErrShort;
+}
+
+int32_t lioAvl(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  if (s->free_list == 0) return ++s->in_use;
+  static uint8_t record[0x10000];
+  int r = lioRead(slot, s->free_list, record);
+  if (r) return r;
+  int32_t n = s->free_list;
+  s->free_list = static_cast<int32_t>(GetLe32(record));
+  ++s->in_use;
+  return n;
+}
+
+int lioFree(int slot, int32_t n) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  static uint8_t record[0x10000];
+  std::memset(record, 0, s->record_length);
+  PutLe32(record, static_cast<uint32_t>(s->free_list));
+  int r = lioWrite(slot, n, record);
+  if (r) return r;
+  --s->in_use;
+  s->free_list = n;
+  return 0;
+}
+
+int lioHandle(int slot) {
+  FileSlot* s = Slot(slot);
+  return s ? Fd(*s) : 0;
+}
+
+}  // namespace storage

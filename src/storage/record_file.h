@@ -1,0 +1,87 @@
+// Record files: a 128-byte header and records of one fixed length numbered
+// from 1, opened into a table of ten slots. Record numbers are handed out by
+// lioAvl and given back by lioFree through a free list kept in the file.
+//
+// Invariants: a slot is free exactly when its handle is 0; while a slot is
+// dirty the header on disk carries the open-for-update flag, and a file
+// whose header carries it is never opened. Counters change in the slot and
+// reach the header only at lioFlush.
+#pragma once
+
+#include <cstdint>
+
+namespace storage {
+
+inline constexpr int kSlots = 10;
+inline constexpr int kHeaderSize = 128;
+inline constexpr int kMaxKeyLength = 20;
+inline constexpr int kPathEntries = 10;
+inline constexpr int kDataFileKind = 6;
+inline constexpr int kKeyFileKind = 1;  // the kind new key files get
+
+// Header offsets.
+inline constexpr int kHdrMinKeys = 20;
+inline constexpr int kHdrKind = 21;
+inline constexpr int kHdrKeyLength = 22;
+inline constexpr int kHdrFreeList = 23;
+inline constexpr int kHdrRecordLength = 27;
+inline constexpr int kHdrRoot = 29;
+inline constexpr int kHdrKeys = 33;
+inline constexpr int kHdrInUse = 37;
+inline constexpr int kHdrFlag = 41;
+
+// Result codes.
+inline constexpr int kErrSeek = -1;
+inline constexpr int kErrShort = -2;
+inline constexpr int kErrHeader = -3;
+inline constexpr int kErrOpen = -4;
+// A number that its stored width cannot hold: a page or record number
+// beyond 24 bits in a key file, a data value outside 0 to 2^24 - 1.
+inline constexpr int kErrRange = -5;
+inline constexpr int kErrFlagged = -6;
+// A page or record that does not hold what its file promises (a key count
+// above 20, a child 0 inside an inner page, a path deeper than any tree).
+inline constexpr int kErrCorrupt = -9;
+inline constexpr int kErrExists = -7;
+inline constexpr int kErrCreate = -8;
+inline constexpr int kErrNoSlot = -10;
+
+struct FileSlot {
+  int16_t key_length = 0;
+  int16_t kind = 0;
+  uint16_t record_length = 0;
+  int32_t handle = 0;  // the system's descriptor plus one; 0 = slot free
+  uint8_t dirty = 0;
+  int32_t in_use = 0;
+  int32_t keys = 0;
+  int32_t free_list = 0;
+  int32_t root = 0;
+  int8_t depth = 0;
+  int32_t path[kPathEntries] = {};
+  char current_key[kMaxKeyLength + 1] = {};
+};
+
+struct FileTable {
+  FileSlot slot[kSlots];
+};
+inline FileTable Files;
+
+int lioCreate(const char* path, int size, int kind);
+int lioOpen(const char* path);
+int lioClose(int slot);
+int lioFlush(int slot);
+int lioRead(int slot, int32_t n, void* buffer);
+int lioWrite(int slot, int32_t n, const void* buffer);
+int32_t lioAvl(int slot);
+int lioFree(int slot, int32_t n);
+int lioHandle(int slot);
+
+// Closes the slot's file without writing its header: a file written since
+// its last flush keeps its open-for-update flag on disk. Used when the
+// program stops on an error in the middle of an update.
+void lioAbandon(int slot);
+
+// Whether `slot` names an open slot.
+bool SlotOpen(int slot);
+
+}  // namespace storage

@@ -1,0 +1,288 @@
+#include "storage/record_store.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console/fatal_error.h"
+#include "directory/current_return.h"
+#include "shell/diagnostics.h"
+#include "storage/byte_order.h"
+#include "storage/crc16.h"
+#include "storage/data_files.h"
+#include "storage/key_file.h"
+#include "storage/record_file.h"
+
+namespace storage {
+
+namespace {
+
+RecordStore& S = Store;
+
+constexpr uint8_t kEnd = 0xFF;
+constexpr uint8_t kBlankRun = 0x1F;
+constexpr uint8_t kFill = 0xEE;
+constexpr uint8_t kFirstSeq = 0x30;
+
+[[noreturn]] void Fatal(const char* message) { console::FatalError(message); }
+[[noreturn]] void FatalN(const char* format, long n) { console::FatalErrorF(format, n); }
+
+int16_t SrNext() { return static_cast<int16_t>(GetLe16(S.Sr + kSrNext)); }
+
+// Reads sub-record n into Sr and checks that it is the next one of the
+// record being loaded. `in_get` chooses GetRec's or UnpkByt's messages.
+void ReadChecked(int16_t n, bool in_get) {
+  int r = lioRead(ScDF, n, S.Sr);
+  if (r < 0) FatalN(in_get ? "lioRead() error %d in GetRec()" : "lioRead() error %d in UnpkByt()", r);
+  ++S.SrCount;
+  if (Crc16(S.Sr, kSrCrc) != GetLe16(S.Sr + kSrCrc))
+    FatalN(in_get ? "CRC error in GetRec(), record %d" : "CRC error in UnpkByt(), record %d", n);
+  if (S.Sr[kSrSeq] != S.seq)
+    Fatal(in_get ? "Sub-record sequence error in GetRec()" : "Sub-record sequence error in UnpkByt()");
+  ++S.seq;
+  if (std::memcmp(S.Sr + kSrKey, S.rc->Key, kSrKeyLength) != 0)
+    Fatal(in_get ? "Key error in GetRec()" : "Unequal key in UnpkByt()");
+}
+
+uint8_t TakeByte() {
+  uint8_t b;
+  UnpkByt(&b, 1);
+  return b;
+}
+
+// Writes the full sub-record in Sr as the current Nextp entry, chained to
+// the record's next one (existing or new), and starts that one.
+void WriteFullSubRecord() {
+  RecCtx& rc = *S.rc;
+  if (rc.Nextp[0] == 0) {
+    AvlRec(rc.Nextp[0]);
+    int16_t r = static_cast<int16_t>(lioInsert(ScKF, rc.Key, rc.Nextp[0]));
+    if (r <= 0) FatalN("lioInsert() error %d in PackByt()", r);
+  }
+  if (S.entry + 1 >= kMaxSubRecords) Fatal("Too many sub-records in PackByt()");
+  PutLe16(S.Sr + kSrNext, static_cast<uint16_t>(AvlRec(rc.Nextp[S.entry + 1])));
+  PutLe16(S.Sr + kSrCrc, Crc16(S.Sr, kSrCrc));
+  ++S.SrCount;
+  int r = lioWrite(ScDF, rc.Nextp[S.entry], S.Sr);
+  if (r < 0) FatalN("lioWrite() error %d in PackByt()", r);
+  ++S.entry;
+  ++S.Sr[kSrSeq];
+  S.pos = 0;
+}
+
+void PackByte(uint8_t b) { PackByt(&b, 1); }
+
+// The record's stream; true when it holds anything but its two end bytes.
+bool PackStream(const RecCtx& rc) {
+  bool produced = false;
+  for (int i = 0; i < rc.NVal; ++i) {
+    int32_t v = rc.Val[i];
+    if (v == 0) continue;
+    produced = true;
+    if (i < 250) {
+      PackByte(static_cast<uint8_t>(i));
+    } else {
+      PackByte(static_cast<uint8_t>(249 + i / 250));
+      PackByte(static_cast<uint8_t>(i % 250));
+    }
+    uint8_t bytes[4];
+    PutLe32(bytes, static_cast<uint32_t>(v));
+    PackByt(bytes, 4);
+  }
+  PackByte(kEnd);
+
+  // The stream's two marker bytes cannot stand for themselves in the text;
+  // a text that holds them is stored with blanks in their place.
+  auto blank = [](char c) {
+    uint8_t u = static_cast<uint8_t>(c);
+    return c == ' ' || u == kBlankRun || u == kEnd;
+  };
+  int i = 0;
+  while (i < rc.TxtLen && rc.Txt[i] != '\0') {
+    if (!blank(rc.Txt[i])) {
+      PackByte(static_cast<uint8_t>(rc.Txt[i++]));
+      produced = true;
+      continue;
+    }
+    int run = 0;
+    while (i < rc.TxtLen && rc.Txt[i] != '\0' && blank(rc.Txt[i])) ++run, ++i;
+    if (i >= rc.TxtLen || rc.Txt[i] == '\0') break;  // trailing blanks are dropped
+    while (run > 2) {
+      int n = run < 255 ? run : 255;
+      PackByte(kBlankRun);
+      PackByte(static_cast<uint8_t>(n));
+      run -= n;
+    }
+    while (run-- > 0) PackByte(' ');
+  }
+  PackByte(kEnd);
+  return produced;
+}
+
+
+}  // namespace
+
+void FormRecordKey(char* key16, const char* code, int16_t mod) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%05ld%-6.6s%04d", static_cast<long>(directory::Dir.CurRef),
+                code ? code : "", mod);
+  std::memcpy(key16, text, 15);
+  key16[15] = '\0';
+}
+
+void ClrRec(RecCtx& rc) {
+  for (int i = 0; i < rc.NVal; ++i) rc.Val[i] = 0;
+  if (rc.TxtLen > 0) {
+    std::memset(rc.Txt, ' ', rc.TxtLen - 1);
+    rc.Txt[rc.TxtLen - 1] = '\0';
+  }
+  rc.Exists = 0;
+  rc.Changed = 0;
+  for (int16_t& n : rc.Nextp) n = 0;
+}
+
+int16_t AvlRec(int16_t& entry) {
+  if (entry != 0) return entry;
+  int32_t n = lioAvl(ScDF);
+  // Sub-record numbers are stored in 16 bits.
+  if (n < 0 || n > INT16_MAX) FatalN("lioAvl error %d in AvlRec()", n);
+  entry = static_cast<int16_t>(n);
+  return entry;
+}
+
+void UnpkByt(void* destination, int n) {
+  uint8_t* out = static_cast<uint8_t*>(destination);
+  RecCtx& rc = *S.rc;
+  for (int i = 0; i < n; ++i) {
+    if (S.pos == kSrDataLength) {
+      int16_t next = SrNext();
+      if (next <= 0) Fatal("Not enough sub-records in UnpkByt()");
+      if (S.entry + 1 >= kMaxSubRecords) Fatal("Too many sub-records in UnpkByt()");
+      rc.Nextp[++S.entry] = next;
+      ReadChecked(next, false);
+      S.pos = 0;
+    }
+    out[i] = S.Sr[kSrData + S.pos++];
+  }
+}
+
+void PackByt(const void* source, int n) {
+  const uint8_t* in = static_cast<const uint8_t*>(source);
+  for (int i = 0; i < n; ++i) {
+    if (S.pos == kSrDataLength) WriteFullSubRecord();
+    S.Sr[kSrData + S.pos++] = in[i];
+  }
+}
+
+int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
+  S.SrCount = 0;
+  if (shell::Diag.DebugLevel > 1 && shell::Diag.debug)
+    std::fprintf(shell::Diag.debug, "GetRec(rc=%x,key=[%s],mod=%d)\n",
+                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(&rc)), code ? code : "", mod);
+  ClrRec(rc);
+  rc.Got = 1;
+  FormRecordKey(rc.Key, code, mod);
+  S.rc = &rc;
+  S.seq = kFirstSeq;
+  S.entry = 0;
+
+  int16_t n = static_cast<int16_t>(lioSearch(ScKF, rc.Key));
+  rc.Nextp[0] = n;
+  if (n == 0) return 0;
+  if (n < 0) {
+    rc.Nextp[0] = 0;
+    FatalN("lioSearch() error %d in GetRec()", n);
+  }
+  ReadChecked(n, true);
+  S.pos = 0;
+
+  for (;;) {
+    uint8_t b = TakeByte();
+    if (b == kEnd) break;
+    int index = b;
+    if (b >= 250) index = TakeByte() + 250 * (b - 249);
+    if (index >= rc.NVal) Fatal("Numeric subscript too large in GetRec()");
+    uint8_t bytes[4];
+    UnpkByt(bytes, 4);
+    rc.Val[index] = static_cast<int32_t>(GetLe32(bytes));
+  }
+
+  const int last = rc.TxtLen - 2;  // the last character position
+  int p = 0;
+  for (;;) {
+    uint8_t b = TakeByte();
+    if (b == kEnd) break;
+    if (b == kBlankRun) {
+      int count = TakeByte();
+      if (p + count - 1 > last) Fatal("String subscript too large in GetRec()");
+      p += count;
+    } else {
+      if (p > last) Fatal("String subscript too large in GetRec()");
+      rc.Txt[p++] = static_cast<char>(b);
+    }
+  }
+  if (SrNext() != 0) Fatal("Final SrNext != 0 in GetRec()");
+  rc.Exists = 1;
+  return 1;
+}
+
+void PutRec(RecCtx& rc, int16_t force) {
+  S.SrCount = 0;
+  if (shell::Diag.DebugLevel > 1 && shell::Diag.debug)
+    std::fprintf(shell::Diag.debug, "PutRec(rc=%x,force=%d)\n",
+                 static_cast<unsigned>(reinterpret_cast<uintptr_t>(&rc)), force);
+  if (!rc.Got) Fatal("GetRec() not called before PutRec()");
+  if (force == 0 && rc.Changed == 0) return;
+  rc.Exists = 1;
+  if (rc.NVal > kMaxValues) Fatal("Numeric record too large in PutRec()");
+
+  S.rc = &rc;
+  std::memset(S.Sr, 0, kSrSize);
+  std::memcpy(S.Sr + kSrKey, rc.Key, kSrKeyLength);
+  S.Sr[kSrSeq] = kFirstSeq;
+  S.pos = 0;
+  S.entry = 0;
+
+  bool produced = PackStream(rc);
+  PutLe16(S.Sr + kSrNext, 0);
+  if (produced) {
+    if (rc.Nextp[0] == 0) {
+      AvlRec(rc.Nextp[0]);
+      int16_t r = static_cast<int16_t>(lioInsert(ScKF, rc.Key, rc.Nextp[0]));
+      if (r <= 0) FatalN("lioInsert() error %d in PutRec()", r);
+    }
+    std::memset(S.Sr + kSrData + S.pos, kFill, kSrDataLength - S.pos);
+    PutLe16(S.Sr + kSrCrc, Crc16(S.Sr, kSrCrc));
+    ++S.SrCount;
+    int r = lioWrite(ScDF, rc.Nextp[S.entry], S.Sr);
+    if (r < 0) FatalN("lioWrite() error %d in PutRec()", r);
+    ++S.entry;
+  } else if (rc.Nextp[0] != 0) {
+    int32_t r = lioDelete(ScKF, rc.Key);
+    if (r < 0) FatalN("lioDelete() error %d in PutRec()", r);
+  }
+  for (; S.entry < kMaxSubRecords && rc.Nextp[S.entry] != 0; ++S.entry) {
+    int r = lioFree(ScDF, rc.Nextp[S.entry]);
+    if (r < 0) FatalN("lioFree() error %d in PutRec()", r);
+    rc.Nextp[S.entry] = 0;
+  }
+  if (int r = lioFlush(ScKF)) FatalN("lioFlush(ScKF) error %d in PutRec()", r);
+  if (int r = lioFlush(ScDF)) FatalN("lioFlush(ScDF) error %d in PutRec()", r);
+}
+
+void EraRec(RecCtx& rc) {
+  if (!rc.Got) Fatal("GetRec() not called before EraRec()");
+  if (rc.Nextp[0] != 0) {
+    int16_t r = static_cast<int16_t>(lioDelete(ScKF, rc.Key));
+    if (r < 0) FatalN("lioDelete() error %d in EraRec()", r);
+    if (r != rc.Nextp[0]) Fatal("Sr.SrNext!=Nextp[0] in EraRec()");
+    if (int f = lioFlush(ScKF)) FatalN("lioFlush(ScKF) error %d in EraRec()", f);
+    for (int i = 0; i < kMaxSubRecords && rc.Nextp[i] != 0; ++i) {
+      int f = lioFree(ScDF, rc.Nextp[i]);
+      if (f < 0) FatalN("lioFree() error %d in EraRec()", f);
+    }
+  }
+  if (int f = lioFlush(ScDF)) FatalN("lioFlush(ScDF) error %d in EraRec()", f);
+  ClrRec(rc);
+}
+
+}  // namespace storage

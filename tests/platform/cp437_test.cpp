@@ -1,0 +1,47 @@
+#include "platform/cp437.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp437, SpotChecks) {
+  struct Case {
+    uint8_t code;
+    char32_t unicode;
+    char ascii;
+  } cases[] = {
+      {0x00, U' ', ' '},       {0x01, U'\u263A', '?'},  {0x18, U'\u2191', '^'},
+      {0x19, U'\u2193', 'v'},  {0x1A, U'\u2192', '>'},  {0x1B, U'\u2190', '<'},
+      {0x41, U'A', 'A'},       {0x7E, U'~', '~'},       {0x7F, U'\u2302', '?'},
+      {0x82, U'\u00E9', '?'},  {0xB3, U'\u2502', '|'},  {0xBA, U'\u2551', '|'},
+      {0xC4, U'\u2500', '-'},  {0xCD, U'\u2550', '='},  {0xC9, U'\u2554', '+'},
+      {0xDA, U'\u250C', '+'},  {0xB6, U'\u2562', '+'},  {0xC7, U'\u255F', '+'},
+      {0xD6, U'\u2553', '+'},  {0xB7, U'\u2556', '+'},  {0xBD, U'\u255C', '+'},
+      {0xD3, U'\u2559', '+'},  {0xD5, U'\u2552', '+'},  {0xB8, U'\u2555', '+'},
+      {0xBE, U'\u255B', '+'},  {0xD4, U'\u2558', '+'},  {0xDB, U'\u2588', '#'},
+      {0xE1, U'\u00DF', '?'},  {0xFA, U'\u00B7', '.'},  {0xFF, U'\u00A0', ' '},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::kCp437[c.code], c.unicode) << std::hex << int(c.code);
+    EXPECT_EQ(platform::AsciiFallback(c.code), c.ascii) << std::hex << int(c.code);
+  }
+}
+
+// Each upper-half character must have its own code point, or typing it
+// would come back as another character.
+TEST(Cp437, UpperHalfRoundTripsThroughUnicode) {
+  for (int c = 0x80; c < 256; ++c) EXPECT_EQ(platform::FromUnicode(platform::kCp437[c]), c);
+  EXPECT_EQ(platform::FromUnicode(U'a'), 'a');
+  EXPECT_EQ(platform::FromUnicode(U'\u4E00'), -1);
+  EXPECT_EQ(platform::FromUnicode(U'\u20AC'), -1) << "the euro sign is not in the code page";
+}
+
+TEST(Cp437, FallbackIsAlwaysPrintableAscii) {
+  for (int c = 0; c < 256; ++c) {
+    char a = platform::AsciiFallback(static_cast<uint8_t>(c));
+    EXPECT_GE(a, ' ');
+    EXPECT_LE(a, '~');
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <csignal>
+#include <thread>
+
+#include "platform/cell_screen.h"
+#include "pty_terminal.h"
+#include "shell/exit_path.h"
+
+namespace {
+
+TEST(Terminal, ATooSmallTerminalShowsAMessageAndWaitsUntilItFits) {
+  PtyTerminal t("xterm", 24, 80);
+  ASSERT_TRUE(t.ok());
+  std::string seen;
+  t.Type("x");  // typed while the screen cannot be shown: dropped
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    seen = t.Drain();
+    t.Resize(25, 80);
+    kill(getpid(), SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    t.Type("y");
+  });
+  platform::RawKey k = platform::ReadKey();
+  later.join();
+  EXPECT_EQ(k.character, 'y');
+  EXPECT_NE(seen.find("t88 needs 80 x 25"), std::string::npos) << seen;
+}
+
+TEST(Terminal, OnlyChangedCellsAreSent) {
+  PtyTerminal t("xterm-256color");
+  ASSERT_TRUE(t.ok());
+  platform::Screen.cursor_shape = platform::kHiddenCursor;
+  for (int i = 0; i < platform::kCells; ++i)
+    platform::Screen.cells[i] = platform::MakeCell(static_cast<uint8_t>('A' + i % 26), 0x1E);
+  platform::Present();
+  size_t full = t.Drain().size();
+  platform::Present();
+  EXPECT_EQ(t.Drain().size(), 0u) << "nothing changed, nothing sent";
+  platform::Screen.cells[10 * 80 + 40] = platform::MakeCell('#', 0x1E);
+  platform::Present();
+  std::string one = t.Drain();
+  EXPECT_GT(full, 2000u);
+  EXPECT_LT(one.size(), 40u) << testing::PrintToString(one);
+  EXPECT_NE(one.find('#'), std::string::npos);
+}
+
+TEST(Terminal, BoxCharactersAreSentAsUnicodeInAUtf8Locale) {
+  setenv("LC_ALL", "C.UTF-8", 1);
+  PtyTerminal t("xterm-256color");
+  ASSERT_TRUE(t.ok());
+  platform::Screen = platform::CellScreen{};
+  platform::Screen.cells[0] = platform::MakeCell(0xC9, 0x07);  // double top-left corner
+  platform::Screen.cells[1] = platform::MakeCell(0x18, 0x07);  // up arrow
+  platform::Present();
+  std::string out = t.Drain();
+  EXPECT_NE(out.find("\u2554"), std::string::npos);
+  EXPECT_NE(out.find("\u2191"), std::string::npos);
+  unsetenv("LC_ALL");
+}
+
+void Closed(bool fatal) { std::fprintf(stderr, "closed fatal=%d\n", fatal ? 1 : 0); }
+
+TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
+  EXPECT_EXIT(
+      {
+        PtyTerminal t("xterm");
+        if (!t.ok()) std::_Exit(9);
+        shell::Exit.close_data = Closed;
+        std::thread later([] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          kill(getpid(), SIGTERM);
+        });
+        later.detach();
+        platform::ReadKey();
+        std::_Exit(8);
+      },
+      testing::ExitedWithCode(0), "closed fatal=0");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The template compiler: the supplemental schedule's template is known byte
+// for byte, and a faulty template must stop the build with a message.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "print_templates.h"
+
+namespace {
+
+std::string Bytes(const printing::Template& t) {
+  return std::string(reinterpret_cast<const char*>(t.begin), t.size);
+}
+
+TEST(TemplateCompiler, SupplementalScheduleIsExactlyTheKnownByteCode) {
+  using namespace std::string_literals;
+  const std::string expected =
+      " 6$5SUPPLEMENTAL SCHEDULE 9$$1988\0"s
+      "\0"s
+      "\0"s
+      "nW5$% SSN n+*\0"s
+      "*i\0"s
+      "\0"s
+      "$4For Schedule/Form:  f4! 3$+(Selector: w! $!)\0"s
+      "\0"s
+      " &$.Description:  fC5\0"s
+      "\0"s
+      "|\0"s
+      " 4w94$! #+###,###.00-W |\0"s
+      "\0"s
+      " F$%Total#+##,###,##0-@F4\0"s
+      "\0"s
+      "*i\0"s
+      "\x7f"s
+      "\x7f\0"s   // section 1 at 127
+      "\x98\0"s;  // section 2 at 152
+  EXPECT_EQ(Bytes(printing::TemplateSupp), expected);
+  EXPECT_EQ(printing::TemplateSupp.sections - printing::TemplateSupp.begin, 184);
+  EXPECT_EQ(printing::TemplateSupp.section_count, 3);
+}
+
+struct ToolRun {
+  int status;
+  std::string error;
+  std::string source;  // the generated source
+};
+
+ToolRun RunTool(const std::string& template_text) {
+  // One directory per process: CTest runs the tests of this file in parallel.
+  std::string dir = std::string(T88_BINARY_DIR) + "/templc-test-" + std::to_string(getpid());
+  std::string cmd = "mkdir -p '" + dir + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  {
+    std::ofstream out(dir + "/case.tpl", std::ios::trunc);
+    out << template_text;
+  }
+  std::remove((dir + "/print_templates.cpp").c_str());
+  cmd = std::string(T88_BINARY_DIR) + "/templc '" + dir + "' '" + dir + "/case.tpl' 2>'" +
+        dir + "/err.txt'";
+  int raw = std::system(cmd.c_str());
+  ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", ""};
+  std::ifstream err(dir + "/err.txt");
+  std::getline(err, run.error, '\0');
+  std::ifstream src(dir + "/print_templates.cpp");
+  std::string text;
+  std::getline(src, text, '\0');
+  // The byte list, one ", "-separated run however the tool wraps it.
+  for (char ch : text) {
+    if (ch == '\n') continue;
+    if (ch == ' ' && !run.source.empty() && run.source.back() == ' ') continue;
+    run.source.push_back(ch);
+  }
+  return run;
+}
+
+TEST(TemplateCompiler, RefusesFaultyTemplates) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {">{*74}\n", "74 columns wide"},
+      {">{=#,##0-}{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}{F9}{F10}{F11}{F12}{F13}\n", "78 columns"},
+      {">{F1}\n", "before the template's first picture"},
+      {">{q0,3}\n", "unbound string variable q"},
+      {">{=##0-}{Q0}\n", "unbound numeric variable Q"},
+      {">{w190,11}\n", "reaches past its area"},
+      {">{=##0-}{W128}\n", "reaches past its area"},
+      {">text {w0,3\n", "unclosed {"},
+      {">{?}\n", "unknown item"},
+      {"section 2\n>x\n", "section 2 where 1 was due"},
+      {"x\n", "must start with"},
+      {">abc{>2}x\n", "tab {>2} at column 3"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = RunTool(c.text);
+    EXPECT_EQ(run.status, 1) << c.text;
+    EXPECT_NE(run.error.find(c.message), std::string::npos) << c.text << " gave " << run.error;
+    EXPECT_NE(run.error.find("case.tpl:"), std::string::npos) << run.error;
+  }
+}
+
+TEST(TemplateCompiler, TabsJoinTheTextAroundThem) {
+  // "ab", tab to 4, "c": one literal "ab  c"; a tab to 9 after it a fill.
+  ToolRun run = RunTool(">ab{>4}c{>9}d\n");
+  ASSERT_EQ(run.status, 0) << run.error;
+  // $ % a b _ _ c   _ $ (4 blanks)   $ ! d   NUL 7Fh
+  EXPECT_NE(run.source.find("36, 37, 97, 98, 32, 32, 99, 32, 36, 36, 33, 100, 0, 127,"),
+            std::string::npos)
+      << run.source;
+}
+
+TEST(TemplateCompiler, HighOffsetsGetTheSubscriptCode) {
+  // Offset 123 = 64 + 59 and index 70 = 64 + 6: "+" "!" in front, operand
+  // below 64 behind the letter.
+  ToolRun run = RunTool(">{w123,2}{=##0-}{@W70}\n");
+  ASSERT_EQ(run.status, 0) << run.error;
+  // + ! w " [   # $ # # 0 -   @ + ! W &   NUL 7Fh
+  EXPECT_NE(run.source.find("43, 33, 119, 34, 91, 35, 36, 35, 35, 48, 45, 64, 43, 33, 87, 38, 0, "
+                            "127,"),
+            std::string::npos)
+      << run.source;
+}
+
+}  // namespace

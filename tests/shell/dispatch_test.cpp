@@ -1,0 +1,143 @@
+#include "shell/exit_path.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using namespace testing_shell;
+
+const std::string kSelectLine =
+    "YOU MUST SELECT A TAXPAYER BEFORE USING THIS SCREEN, SELECT MENU TO RETRY";
+
+class DispatchTest : public ShellTest {
+ protected:
+  bool LegendHas(const char* text) { return Text(23).find(text) != std::string::npos; }
+  bool ErrorBoxShown() { return Text(11, 4, 73) == kSelectLine; }
+};
+
+TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
+  shell::Loop.CurRow = 12;  // Taxpayer Information; the return list finds nothing to choose
+  Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
+  platform::PushKey(Char(27));
+  Check([&] {
+    EXPECT_FALSE(ErrorBoxShown());
+    EXPECT_TRUE(LegendHas("F1=MENU    F5=PGUP    F6=PGDN"));
+  });
+  Key(kF6);
+  shell::Dispatch();
+  EXPECT_EQ(shell::Loop.CurRow, 13);
+  EXPECT_EQ(platform::Screen.bells, 1u);
+  EXPECT_EQ(shell::Disp.selection_warned, 1);
+
+  // Row 13 has a handler too, but the user is not asked again.
+  Check([&] { EXPECT_FALSE(ErrorBoxShown()); });
+  Key(kF6);
+  shell::Dispatch();
+  EXPECT_EQ(platform::Screen.bells, 1u);
+
+  // Row 14 is a form shown only: its fields' extent and the notice.
+  Check([&] { EXPECT_TRUE(LegendHas("Form available in Corvane/1040    F1=MENU")); });
+  Key(kF6);
+  shell::Dispatch();
+
+  // F1 (left with Escape) makes the next screen of a return ask again.
+  shell::Loop.CurRow = 13;
+  Key(kF1);
+  platform::PushKey(Char(27));
+  Key(kF5);
+  shell::Dispatch();
+  EXPECT_EQ(shell::Disp.selection_warned, 0);
+  EXPECT_EQ(shell::Loop.CurRow, 12);
+  Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
+  platform::PushKey(Char(27));
+  Key(kF5);
+  shell::Dispatch();
+  EXPECT_EQ(platform::Screen.bells, 2u);
+}
+
+TEST_F(DispatchTest, TextScreensPaintTheirTextAndWaitForPaging) {
+  shell::Loop.CurRow = 0;
+  Check([&] {
+    EXPECT_EQ(Text(0, 71, 9), "1988 Q.02");
+    EXPECT_NE(Text(5).find("Federal Income Tax Return Preparation"), std::string::npos);
+    EXPECT_TRUE(LegendHas("F1=MENU    F5=PGUP    F6=PGDN"));
+  });
+  Key(kF6);
+  shell::Dispatch();
+  EXPECT_EQ(shell::Loop.CurRow, 1);
+}
+
+TEST_F(DispatchTest, GroupChangesForgetTheSelectedCopy) {
+  directory::Dir.CurRef = 12345;
+  struct Case {
+    int16_t row;
+    char last_group;
+    char instance_after;
+  } cases[] = {
+      {39, 'C', 'B'},  // Schedule C to Schedule C keeps the copy
+      {42, 'C', ' '},  // to a group A form forgets it
+      {0, 'C', ' '},
+  };
+  for (const auto& c : cases) {
+    shell::Loop.CurRow = c.row;
+    shell::Disp.last_group = c.last_group;
+    shell::Loop.CurInstance = 'B';
+    platform::PushKey(Scan(kF6));
+    shell::Dispatch();
+    EXPECT_EQ(shell::Loop.CurInstance, c.instance_after) << "row " << c.row;
+  }
+}
+
+TEST_F(DispatchTest, EnteringAScreenOfAReturnRemembersItsGroup) {
+  directory::Dir.CurRef = 7;
+  shell::Loop.CurRow = 38;
+  shell::Dispatch();  // the editing loop is not there yet: it returns at once
+  EXPECT_EQ(shell::Disp.last_group, 'C');
+}
+
+TEST_F(DispatchTest, TheOrderBlankBelongsToNoReturn) {
+  directory::Dir.CurRef = 42;
+  shell::Loop.CurRow = 6;
+  shell::Dispatch();
+  EXPECT_EQ(directory::Dir.CurRef, 0);
+}
+
+TEST_F(DispatchTest, PrintAllWaitsForF4AndRepaintsAfterPrinting) {
+  directory::Dir.CurRef = 9;
+  shell::Loop.CurRow = 99;
+  Check([&] { EXPECT_TRUE(LegendHas("F4=PRINT")); });
+  Key(kF4);
+  Key(kF5);
+  shell::Dispatch();
+  EXPECT_EQ(platform::Screen.bells, 0u) << "F4 has a meaning here";
+  EXPECT_EQ(shell::Loop.CurRow, 98);
+}
+
+TEST_F(DispatchTest, AnsweringNoOnTheExitScreenStaysWithNoReturnSelected) {
+  directory::Dir.CurRef = 501;
+  shell::Loop.CurRow = 100;
+  Check([&] { EXPECT_NE(Text(12).find("Exit to Operating System (Y/N)?"), std::string::npos); });
+  Type("q");  // neither Y nor N: the bell, and the question stays
+  Type("n");
+  Check([&] { EXPECT_EQ(Text(12).find("(Y/N)?"), std::string::npos); });
+  Key(kF5);
+  shell::Dispatch();
+  EXPECT_EQ(directory::Dir.CurRef, 0);
+  EXPECT_EQ(shell::Loop.CurRow, 99);
+  EXPECT_EQ(platform::Screen.bells, 1u);
+}
+
+void ReportClose(bool fatal) { std::fprintf(stderr, "data closed, fatal=%d\n", fatal ? 1 : 0); }
+
+TEST_F(DispatchTest, AnsweringYesEndsWithStatusZeroThroughTheExitPath) {
+  EXPECT_EXIT(
+      {
+        shell::Exit.close_data = ReportClose;
+        shell::Loop.CurRow = 100;
+        Type("Y");
+        shell::Dispatch();
+        std::_Exit(7);
+      },
+      testing::ExitedWithCode(0), "data closed, fatal=0");
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include <cstring>
+#include <cstdlib>
+
+#include "directory/current_return.h"
+#include "shell/diagnostics.h"
+#include "shell/exit_path.h"
+#include "shell/record_store_exercise.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
+#include "storage/options.h"
+#include "storage/preparer.h"
+#include "storage/record_store.h"
+#include "storage_fixture.h"
+
+namespace {
+
+using namespace storage;
+using testing_storage::ReadAll;
+using testing_storage::WriteAll;
+
+class DataFilesTest : public testing_storage::StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    ASSERT_TRUE(CreateInstallation(dir_.path()).ok);
+    ::setenv("TXDATA", dir_.path().c_str(), 1);
+    ::setenv("TXPATH", dir_.path().c_str(), 1);
+    shell::Diag = {};
+  }
+  void TearDown() override {
+    CloseData();
+    shell::Exit.close_data = nullptr;
+    ::unsetenv("TXDATA");
+    ::unsetenv("TXPATH");
+    StorageTest::TearDown();
+  }
+  // A fresh installation in the scratch directory.
+  void ScratchReset() {
+    CloseData();
+    lioInit();
+    for (const char* name : InstallationFiles()) std::remove(dir_.File(name).c_str());
+    ASSERT_TRUE(CreateInstallation(dir_.path()).ok);
+  }
+  uint8_t Flag(const char* name) { return ReadAll(dir_.File(name))[41]; }
+};
+
+TEST_F(DataFilesTest, OpenDataOpensTheFourInOrderAndRegistersTheClose) {
+  OpenData();
+  EXPECT_EQ(TpKF, 0);
+  EXPECT_EQ(&TpSF, &TpKF);
+  EXPECT_EQ(ScDF, 1);
+  EXPECT_EQ(ScKF, 2);
+  EXPECT_EQ(PrDF, 3);
+  EXPECT_NE(shell::Exit.close_data, nullptr);
+  CloseData();
+  EXPECT_EQ(TpKF, -1);
+  EXPECT_EQ(PrDF, -1);
+  EXPECT_FALSE(SlotOpen(0));
+}
+
+TEST_F(DataFilesTest, OpeningFailuresStopWithTheFileAndCode) {
+  struct Case {
+    const char* file;
+    void (*spoil)(const std::string& path);
+    const char* message;
+  } cases[] = {
+      {"T88SC.KEY", [](const std::string& p) { std::remove(p.c_str()); },
+       "Error -4 opening file \"T88SC.KEY\" \\(probably not found\\)"},
+      {"T88SC.DAT",
+       [](const std::string& p) { auto b = ReadAll(p); b[41] = 1; WriteAll(p, b); },
+       "Error -6 opening file \"T88SC.DAT\" \\(probably not found\\)"},
+      {"T88PR.DAT", [](const std::string& p) { WriteAll(p, {1, 2, 3}); },
+       "Error -2 opening file \"T88PR.DAT\" \\(probably not found\\)"},
+  };
+  for (const Case& c : cases) {
+    ScratchReset();
+    c.spoil(dir_.File(c.file));
+    EXPECT_EXIT(OpenData(), testing::ExitedWithCode(1), c.message);
+  }
+}
+
+// A fatal stop leaves a file written since its last flush flagged, and
+// closes every other file clean; a normal end closes all clean.
+TEST_F(DataFilesTest, FatalStopKeepsAnInterruptedUpdateFlagged) {
+  struct Case {
+    const char* name;
+    int status;
+    bool write_pending;
+    uint8_t key_flag;
+  } cases[] = {
+      {"fatal in the middle of an update", -1, true, 1},
+      {"fatal with every update complete", -1, false, 0},
+      {"normal end with a write pending", 1, true, 0},
+  };
+  for (const Case& c : cases) {
+    ScratchReset();
+    EXPECT_EXIT(
+        {
+          OpenData();
+          GetRec(GenRec, "ABC", 0);
+          GenRec.Val[0] = 1;
+          PutRec(GenRec, 1);
+          if (c.write_pending) lioInsert(ScKF, "99999ZZZZZZ0000", 5);  // not flushed
+          shell::EndProgram(c.status, c.status < 0 ? "stop" : nullptr);
+        },
+        testing::ExitedWithCode(c.status < 0 ? 1 : 0), "");
+    EXPECT_EQ(Flag("T88SC.KEY"), c.key_flag) << c.name;
+    EXPECT_EQ(Flag("T88SC.DAT"), 0) << c.name;
+    EXPECT_EQ(Flag("T88PT.SCH"), 0) << c.name;
+    // The record stored before the stop is there.
+    lioInit();
+    if (c.key_flag == 0) {
+      OpenData();
+      EXPECT_EQ(GetRec(GenRec, "ABC", 0), 1) << c.name;
+      EXPECT_EQ(GenRec.Val[0], 1) << c.name;
+      CloseData();
+    }
+  }
+}
+
+TEST_F(DataFilesTest, PreparerRecords) {
+  OpenData();
+  for (int16_t n : {0, 21, -1}) {
+    PrpRec.Val[0] = 9;
+    PrpRec.Txt[0] = 'Z';
+    EXPECT_EQ(GetPrp(n), 1) << n;
+    EXPECT_EQ(CurPrp, 0);
+    EXPECT_EQ(PrpRec.Val[0], 0);
+    EXPECT_EQ(PrpRec.Txt[0], ' ');
+    EXPECT_EQ(PrpRec.Txt[175], '\0');
+  }
+  EXPECT_EQ(GetPrp(5), 0);
+  EXPECT_EQ(CurPrp, 5);
+  PrpRec.Val[0] = 5;
+  PrpRec.Val[3] = -7;
+  std::memcpy(PrpRec.Txt, "JANE DOE", 8);
+  PutPrp();
+  EXPECT_EQ(Flag("T88PR.DAT"), 0);  // flushed
+  std::vector<uint8_t> f = ReadAll(dir_.File("T88PR.DAT"));
+  size_t at = 128 + 4 * 192;
+  EXPECT_EQ(testing_storage::Le32(f, at), 5u);
+  EXPECT_EQ(testing_storage::Le32(f, at + 12), 0xFFFFFFF9u);
+  EXPECT_EQ(std::string(f.begin() + at + 16, f.begin() + at + 24), "JANE DOE");
+  ClrPrp();
+  EXPECT_EQ(GetPrp(5), 1);
+  EXPECT_EQ(PrpRec.Val[3], -7);
+  EXPECT_EQ(std::string(PrpRec.Txt, 8), "JANE DOE");
+}
+
+TEST_F(DataFilesTest, MissingPreparerRecordStops) {
+  OpenData();
+  std::vector<uint8_t> f = ReadAll(dir_.File("T88PR.DAT"));
+  f.resize(128 + 192 * 3);  // preparers 1 to 3 only
+  WriteAll(dir_.File("T88PR.DAT"), f);
+  EXPECT_EQ(GetPrp(3), 0);
+  EXPECT_EXIT(GetPrp(4), testing::ExitedWithCode(1), "^Error -2 in GetPrp\\(\\)\n$");
+}
+
+// ---- the options file ------------------------------------------------------
+
+TEST(OptionsScramble, RoundTripAndChaining) {
+  uint8_t plain[kOptSize];
+  for (int i = 0; i < kOptSize; ++i) plain[i] = static_cast<uint8_t>(i * 37 + 11);
+  uint8_t stored[kOptSize];
+  std::memcpy(stored, plain, kOptSize);
+  ScrambleOpt(stored, kOptSize, 1);
+  EXPECT_NE(std::memcmp(stored, plain, kOptSize), 0);
+  uint8_t back[kOptSize];
+  std::memcpy(back, stored, kOptSize);
+  ScrambleOpt(back, kOptSize, 0);
+  EXPECT_EQ(std::memcmp(back, plain, kOptSize), 0);
+
+  // One changed stored byte changes its plain byte and every later one by
+  // the same difference.
+  std::memcpy(back, stored, kOptSize);
+  back[100] ^= 0x21;
+  ScrambleOpt(back, kOptSize, 0);
+  for (int i = 0; i < kOptSize; ++i) EXPECT_EQ(back[i] ^ plain[i], i < 100 ? 0 : 0x21) << i;
+}
+
+TEST_F(DataFilesTest, FirstOptionsFileLoads) {
+  std::memset(OptRec, 0xAA, kOptSize);
+  LoadOpt();
+  uint8_t expect[kOptSize];
+  DefaultOptions(expect);
+  EXPECT_EQ(std::memcmp(OptRec, expect, kOptSize), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(OptRec) + 132, 8), "1040-1.0");
+  EXPECT_EQ(OptRec[kOptColour + 14], 0xC7);
+  EXPECT_EQ(OptRec[kOptFeedOne], 0);
+  EXPECT_EQ(OptRec[kOptFeedTwo], 0);
+}
+
+TEST_F(DataFilesTest, SaveThenLoadKeepsEveryByteAndDoesNotTruncate) {
+  std::string p = dir_.File("TOPTN.DAT");
+  std::vector<uint8_t> longer = ReadAll(p);
+  longer.push_back(0x55);  // a byte beyond the record stays
+  WriteAll(p, longer);
+  for (int i = 0; i < kOptSize; ++i) OptRec[i] = static_cast<uint8_t>(i);
+  std::memcpy(OptRec + kOptVersion, "1040-1.0", 8);
+  SaveOpt();
+  EXPECT_EQ(OptRec[5], 5);  // memory stays plain
+  std::vector<uint8_t> f = ReadAll(p);
+  ASSERT_EQ(f.size(), 272u);
+  EXPECT_EQ(f[271], 0x55);
+  f.pop_back();
+  WriteAll(p, f);
+  std::memset(OptRec, 0, kOptSize);
+  LoadOpt();
+  for (int i = 0; i < kOptSize; ++i)
+    if (i < kOptVersion || i >= kOptVersion + 8) EXPECT_EQ(OptRec[i], static_cast<uint8_t>(i)) << i;
+}
+
+TEST_F(DataFilesTest, OptionsFileFailures) {
+  std::string p = dir_.File("TOPTN.DAT");
+  std::vector<uint8_t> good = ReadAll(p);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int debug;
+    const char* message;  // null: loads
+  } cases[] = {
+      {"270 bytes", std::vector<uint8_t>(good.begin(), good.end() - 1), 0,
+       "^INVALID FILE FORMAT \"TOPTN.DAT\", [0-9]+, 270\n$"},
+      {"272 bytes", [&] { auto b = good; b.push_back(0); return b; }(), 0,
+       "^INVALID FILE FORMAT \"TOPTN.DAT\", [0-9]+, 272\n$"},
+      {"another version", [&] { auto b = good; b[135] ^= 1; return b; }(), 0,
+       "^INVALID FILE FORMAT \"TOPTN.DAT\", [0-9]+, 271\n$"},
+      {"another version while debugging", [&] { auto b = good; b[135] ^= 1; return b; }(), 1, nullptr},
+      {"bytes after the version changed", [&] { auto b = good; b[200] ^= 1; return b; }(), 0, nullptr},
+      {"270 bytes while debugging", std::vector<uint8_t>(good.begin(), good.end() - 1), 1,
+       "INVALID FILE FORMAT"},
+  };
+  for (const Case& c : cases) {
+    WriteAll(p, c.bytes);
+    shell::Diag.DebugLevel = static_cast<int16_t>(c.debug);
+    if (c.message) {
+      EXPECT_EXIT(LoadOpt(), testing::ExitedWithCode(1), c.message) << c.name;
+    } else {
+      LoadOpt();
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(OptRec) + 132, 8), "1040-1.0") << c.name;
+    }
+  }
+  shell::Diag.DebugLevel = 0;
+  std::remove(p.c_str());
+  EXPECT_EXIT(LoadOpt(), testing::ExitedWithCode(1), "^CAN'T OPEN FILE FOR READING: \"TOPTN.DAT\"\n$");
+  ::setenv("TXPATH", (dir_.path() + "/no/such/dir").c_str(), 1);
+  EXPECT_EXIT(SaveOpt(), testing::ExitedWithCode(1), "^ERROR WRITING FILE: \"TOPTN.DAT\", 2\n$");
+}
+
+// ---- the record-store exercise -------------------------------------------
+
+TEST(ExerciseRandom, RepeatsTheUnseededSequence) {
+  shell::ExerciseRandom r;
+  // state 1 -> 1 * 214013 + 2531011 = 2745024; bits 16-30 = 41.
+  EXPECT_EQ(r.Next(), 41);
+  EXPECT_EQ(r.Next(), 18467);
+  EXPECT_EQ(r.Next(), 6334);
+}
+
+TEST_F(DataFilesTest, RecordStoreExerciseRunsToTheEnd) {
+  std::string out = dir_.File("exercise.out");
+  EXPECT_EXIT(
+      {
+        std::freopen(out.c_str(), "w", stdout);
+        OpenData();
+        shell::RecordStoreExercise();
+      },
+      testing::ExitedWithCode(0), "");
+  std::vector<uint8_t> bytes = ReadAll(out);
+  std::string text(bytes.begin(), bytes.end());
+  int recf = 0, reca = 0;
+  for (size_t at = 0; (at = text.find("recF:", at)) != std::string::npos; ++at) ++recf;
+  for (size_t at = 0; (at = text.find("recA:", at)) != std::string::npos; ++at) ++reca;
+  EXPECT_EQ(recf, 2000);
+  EXPECT_EQ(reca, 2000);
+  EXPECT_NE(text.find("recA:      0  \"AKEY \"  G  #r= 0  #w="), std::string::npos);
+  EXPECT_NE(text.find("recF:   1999  \""), std::string::npos);
+  // Closed clean, and everything on file reads back.
+  for (const char* f : {"T88SC.KEY", "T88SC.DAT", "T88PT.SCH", "T88PR.DAT"}) EXPECT_EQ(Flag(f), 0) << f;
+  lioInit();
+  OpenData();
+  char key[21];
+  int records = 0;
+  for (lioSeek(ScKF, "00000", key); key[0] >= '0' && key[0] <= '9'; lioNext(ScKF, key)) {
+    directory::Dir.CurRef = 0;
+    EXPECT_EQ(GetRec(GenRec, std::string(key + 5, 6).c_str(), 0), 1) << key;
+    lioSetKey(ScKF, key);
+    ++records;
+  }
+  EXPECT_GT(records, 10);
+  EXPECT_STREQ(key, kScreenHighEnd);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include <cstring>
+
+#include "storage/byte_order.h"
+#include "storage/record_file.h"
+#include "storage_fixture.h"
+
+namespace {
+
+using namespace storage;
+using testing_storage::FailingFiles;
+using testing_storage::Le32;
+using testing_storage::ReadAll;
+using testing_storage::WriteAll;
+
+class RecordFileTest : public testing_storage::StorageTest {
+ protected:
+  // A data file of 8-byte records, opened.
+  int OpenData8() {
+    std::string p = dir_.File("D.DAT");
+    EXPECT_EQ(lioCreate(p.c_str(), 8, kDataFileKind), 0);
+    int slot = lioOpen(p.c_str());
+    EXPECT_GE(slot, 0);
+    return slot;
+  }
+};
+
+TEST_F(RecordFileTest, CreateWritesTheHeaderOnly) {
+  struct Case {
+    int size, kind;
+    uint8_t key_byte;
+    uint16_t record_length;
+  } cases[] = {{256, 6, 0x00, 256}, {192, 6, 0xC0, 192}, {15, 1, 15, 465}, {11, 1, 11, 385}};
+  for (const Case& c : cases) {
+    std::string p = dir_.File(("F" + std::to_string(c.size)).c_str());
+    ASSERT_EQ(lioCreate(p.c_str(), c.size, c.kind), 0);
+    std::vector<uint8_t> h = ReadAll(p);
+    ASSERT_EQ(h.size(), 128u);
+    std::vector<uint8_t> expect(128, 0);
+    std::strncpy(reinterpret_cast<char*>(expect.data()), p.c_str(), 20);
+    expect[20] = 10;
+    expect[21] = static_cast<uint8_t>(c.kind);
+    expect[22] = c.key_byte;
+    expect[27] = c.record_length & 0xFF;
+    expect[28] = c.record_length >> 8;
+    EXPECT_EQ(h, expect) << c.size;
+  }
+}
+
+TEST_F(RecordFileTest, CreateRefusesAnExistingFileAndLeavesItAlone) {
+  std::string p = dir_.File("X.DAT");
+  WriteAll(p, {1, 2, 3});
+  EXPECT_EQ(lioCreate(p.c_str(), 16, kDataFileKind), kErrExists);
+  EXPECT_EQ(ReadAll(p), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(RecordFileTest, AvlHandsOutNewNumbersThenReusesFreedOnesLastFreedFirst) {
+  int s = OpenData8();
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(lioAvl(s), n);
+  uint8_t rec[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+  for (int n = 1; n <= 5; ++n) ASSERT_EQ(lioWrite(s, n, rec), 0);
+  ASSERT_EQ(lioFree(s, 5), 0);
+  ASSERT_EQ(lioFree(s, 3), 0);
+  EXPECT_EQ(Files.slot[s].in_use, 3);
+  EXPECT_EQ(lioAvl(s), 3);
+  EXPECT_EQ(lioAvl(s), 5);
+  EXPECT_EQ(Files.slot[s].in_use, 5);
+  EXPECT_EQ(lioAvl(s), 6);
+}
+
+TEST_F(RecordFileTest, FreedRecordHoldsTheListLinkAndZeros) {
+  int s = OpenData8();
+  uint8_t rec[8] = {7, 7, 7, 7, 7, 7, 7, 7};
+  for (int n = 1; n <= 3; ++n) {
+    ASSERT_EQ(lioAvl(s), n);
+    ASSERT_EQ(lioWrite(s, n, rec), 0);
+  }
+  ASSERT_EQ(lioFree(s, 2), 0);
+  ASSERT_EQ(lioFree(s, 3), 0);
+  ASSERT_EQ(lioFlush(s), 0);
+  std::vector<uint8_t> f = ReadAll(dir_.File("D.DAT"));
+  ASSERT_EQ(f.size(), 128u + 3 * 8);
+  EXPECT_EQ(std::vector<uint8_t>(f.begin() + 128 + 16, f.end()),
+            (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0, 0}));  // record 3 -> 2
+  EXPECT_EQ(std::vector<uint8_t>(f.begin() + 128 + 8, f.begin() + 128 + 16),
+            std::vector<uint8_t>(8, 0));  // record 2 ends the list
+  EXPECT_EQ(Le32(f, 23), 3u);  // head of the free list
+  EXPECT_EQ(Le32(f, 37), 1u);  // records in use
+  EXPECT_EQ(f[41], 0);
+}
+
+TEST_F(RecordFileTest, WriteFlagsTheHeaderUntilTheNextFlush) {
+  int s = OpenData8();
+  std::string p = dir_.File("D.DAT");
+  uint8_t rec[8] = {1};
+  ASSERT_EQ(lioWrite(s, 1, rec), 0);
+  EXPECT_EQ(ReadAll(p)[41], 1);
+  EXPECT_EQ(Files.slot[s].dirty, 1);
+  ASSERT_EQ(lioFlush(s), 0);
+  EXPECT_EQ(ReadAll(p)[41], 0);
+  EXPECT_EQ(Files.slot[s].dirty, 0);
+  // A flagged file is refused and its slot stays free.
+  ASSERT_EQ(lioWrite(s, 1, rec), 0);
+  int other = lioOpen(p.c_str());
+  EXPECT_EQ(other, kErrFlagged);
+  EXPECT_FALSE(SlotOpen(s + 1));
+}
+
+TEST_F(RecordFileTest, FlushRightAfterOpenKeepsTheHeader) {
+  std::string p = dir_.File("D.DAT");
+  ASSERT_EQ(lioCreate(p.c_str(), 8, kDataFileKind), 0);
+  std::vector<uint8_t> before = ReadAll(p);
+  int s = lioOpen(p.c_str());
+  ASSERT_EQ(lioFlush(s), 0);
+  EXPECT_EQ(ReadAll(p), before);
+}
+
+TEST_F(RecordFileTest, OpenRefusesWhatItCannotUse) {
+  std::vector<uint8_t> good(128, 0);
+  good[21] = 6;
+  good[27] = 8;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int code;
+  } cases[] = {
+      {"short header", std::vector<uint8_t>(127, 0), kErrShort},
+      {"flagged", [&] { auto b = good; b[41] = 1; return b; }(), kErrFlagged},
+      {"key length 0", [&] { auto b = good; b[21] = 1; b[22] = 0; return b; }(), kErrShort},
+      {"key length 21", [&] { auto b = good; b[21] = 1; b[22] = 21; b[27] = 0xE5; b[28] = 1; return b; }(), kErrShort},
+      {"page size mismatch", [&] { auto b = good; b[21] = 1; b[22] = 15; b[27] = 0xD0; b[28] = 1; return b; }(), kErrShort},
+      {"record length 2", [&] { auto b = good; b[27] = 2; return b; }(), kErrShort},
+      {"negative count", [&] { auto b = good; b[40] = 0x80; return b; }(), kErrShort},
+  };
+  for (const Case& c : cases) {
+    std::string p = dir_.File("bad");
+    WriteAll(p, c.bytes);
+    EXPECT_EQ(lioOpen(p.c_str()), c.code) << c.name;
+    EXPECT_FALSE(SlotOpen(0)) << c.name;
+  }
+  EXPECT_EQ(lioOpen(dir_.File("missing").c_str()), kErrOpen);
+}
+
+TEST_F(RecordFileTest, TenSlotsThenNoMore) {
+  std::string p = dir_.File("D.DAT");
+  ASSERT_EQ(lioCreate(p.c_str(), 8, kDataFileKind), 0);
+  for (int i = 0; i < kSlots; ++i) ASSERT_EQ(lioOpen(p.c_str()), i);
+  EXPECT_EQ(lioOpen(p.c_str()), kErrNoSlot);
+  ASSERT_EQ(lioClose(4), 0);
+  EXPECT_EQ(lioOpen(p.c_str()), 4);
+}
+
+TEST_F(RecordFileTest, ReadingPastTheEndOrOffTheFileFails) {
+  int s = OpenData8();
+  uint8_t rec[8];
+  EXPECT_EQ(lioRead(s, 1, rec), kErrShort);
+  EXPECT_EQ(lioRead(s, 0, rec), kErrSeek);
+  EXPECT_EQ(lioRead(s, -3, rec), kErrSeek);
+  EXPECT_EQ(lioRead(s, INT32_MAX, rec), kErrSeek);  // beyond a 32-bit file
+  uint8_t w[8] = {5, 4, 3, 2, 1, 0, 0, 1};
+  ASSERT_EQ(lioWrite(s, 3, w), 0);  // lengthens the file
+  EXPECT_EQ(lioRead(s, 3, rec), 0);
+  EXPECT_EQ(std::memcmp(rec, w, 8), 0);
+  EXPECT_EQ(Files.slot[s].in_use, 0);  // writes leave the counters alone
+}
+
+// Each failing call of the file layer, and the code it turns into.
+TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
+  uint8_t rec[8] = {};
+  struct Case {
+    const char* name;
+    FailingFiles::Kind kind;
+    int nth, err, short_by;
+    int (*op)(int slot, const std::string& path);
+    int code;
+  } cases[] = {
+      {"read transfer", FailingFiles::kRead, 1, EIO, 0,
+       [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrShort},
+      {"read position", FailingFiles::kRead, 1, EINVAL, 0,
+       [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrSeek},
+      {"short read", FailingFiles::kRead, 1, 0, 3,
+       [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrShort},
+      // The first write of a record marks the header: read, then write it.
+      {"marking read", FailingFiles::kRead, 1, EIO, 0,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrHeader},
+      {"marking write", FailingFiles::kWrite, 1, EIO, 0,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrHeader},
+      {"record write", FailingFiles::kWrite, 2, EIO, 0,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrShort},
+      {"record write position", FailingFiles::kWrite, 2, EFBIG, 0,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrSeek},
+      {"short record write", FailingFiles::kWrite, 2, 0, 1,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrShort},
+      {"flush header read", FailingFiles::kRead, 1, EIO, 0,
+       [](int s, const std::string&) { return lioFlush(s); }, kErrShort},
+      {"flush header position", FailingFiles::kRead, 1, ESPIPE, 0,
+       [](int s, const std::string&) { return lioFlush(s); }, kErrSeek},
+      {"flush header write", FailingFiles::kWrite, 1, EIO, 0,
+       [](int s, const std::string&) { return lioFlush(s); }, kErrHeader},
+      {"short flush header write", FailingFiles::kWrite, 1, 0, 10,
+       [](int s, const std::string&) { return lioFlush(s); }, kErrHeader},
+      {"avl reading the free list", FailingFiles::kRead, 1, EIO, 0,
+       [](int s, const std::string&) { return static_cast<int>(lioAvl(s)); }, kErrShort},
+      {"free writing the record", FailingFiles::kWrite, 2, EIO, 0,
+       [](int s, const std::string&) { return lioFree(s, 1); }, kErrShort},
+      {"open", FailingFiles::kOpen, 1, EACCES, 0,
+       [](int, const std::string& p) { return lioOpen(p.c_str()); }, kErrOpen},
+      {"open header read", FailingFiles::kRead, 1, EIO, 0,
+       [](int, const std::string& p) { return lioOpen(p.c_str()); }, kErrShort},
+      {"create", FailingFiles::kOpen, 2, EACCES, 0,
+       [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrCreate},
+      {"create header write", FailingFiles::kWrite, 1, ENOSPC, 0,
+       [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrHeader},
+  };
+  for (const Case& c : cases) {
+    std::string p = dir_.File("D.DAT");
+    std::remove(p.c_str());
+    std::remove((p + ".new").c_str());
+    ASSERT_EQ(lioCreate(p.c_str(), 8, kDataFileKind), 0);
+    int s = lioOpen(p.c_str());
+    // One record on the free list, flushed, so that every operation has
+    // something to read.
+    ASSERT_EQ(lioAvl(s), 1);
+    ASSERT_EQ(lioWrite(s, 1, rec), 0);
+    ASSERT_EQ(lioFree(s, 1), 0);
+    ASSERT_EQ(lioFlush(s), 0);
+    int32_t in_use = Files.slot[s].in_use, free_list = Files.slot[s].free_list;
+    FailingFiles::Arm(c.kind, c.nth, c.err, c.short_by);
+    EXPECT_EQ(c.op(s, p), c.code) << c.name;
+    FailingFiles::Disarm();
+    // A failed operation leaves the counters as they were.
+    EXPECT_EQ(Files.slot[s].in_use, in_use) << c.name;
+    EXPECT_EQ(Files.slot[s].free_list, free_list) << c.name;
+    for (int i = 0; i < kSlots; ++i) lioAbandon(i);
+  }
+}
+
+TEST_F(RecordFileTest, CloseFreesTheSlotEvenWhenItsFlushFails) {
+  int s = OpenData8();
+  FailingFiles::Arm(FailingFiles::kWrite, 1, EIO);
+  EXPECT_EQ(lioClose(s), kErrHeader);
+  FailingFiles::Disarm();
+  EXPECT_FALSE(SlotOpen(s));
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+#include <cstring>
+#include <functional>
+
+#include "directory/current_return.h"
+#include "shell/diagnostics.h"
+#include "shell/exit_path.h"
+#include "storage/byte_order.h"
+#include "storage/crc16.h"
+#include "storage/data_files.h"
+#include "storage/record_store.h"
+#include "storage_fixture.h"
+
+namespace {
+
+using namespace storage;
+using testing_storage::FailingFiles;
+using testing_storage::ReadAll;
+using testing_storage::WriteAll;
+using Bytes = std::vector<uint8_t>;
+
+// A record context with its own areas, of any size.
+struct Ctx {
+  std::vector<int32_t> val;
+  std::vector<char> txt;
+  RecCtx rc{};
+  explicit Ctx(int nval = 130, int txtlen = 513) : val(nval), txt(txtlen) {
+    rc.Val = val.data();
+    rc.Txt = txt.data();
+    rc.NVal = static_cast<int16_t>(nval);
+    rc.TxtLen = static_cast<int16_t>(txtlen);
+    ClrRec(rc);
+  }
+  void Text(const std::string& s) { std::memcpy(rc.Txt, s.data(), s.size()); }
+};
+
+std::string Regex(const std::string& message) {
+  std::string r;
+  for (char c : message) {
+    if (std::strchr("()[]{}.*+?|^$\\", c)) r += '\\';
+    r += c;
+  }
+  return r;
+}
+
+class RecordStoreTest : public testing_storage::StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    keys_ = dir_.File("T88SC.KEY");
+    data_ = dir_.File("T88SC.DAT");
+    ASSERT_EQ(lioCreate(keys_.c_str(), 15, kKeyFileKind), 0);
+    ASSERT_EQ(lioCreate(data_.c_str(), 256, kDataFileKind), 0);
+    Open();
+    directory::Dir.CurRef = 42;
+    shell::Diag = {};
+    shell::Exit.close_data = [](bool fatal) { CloseData(fatal); };
+  }
+  void TearDown() override {
+    shell::Exit.close_data = nullptr;
+    StorageTest::TearDown();
+    ScKF = ScDF = -1;
+  }
+  void Open() {
+    ScDF = static_cast<int16_t>(lioOpen(data_.c_str()));
+    ScKF = static_cast<int16_t>(lioOpen(keys_.c_str()));
+    ASSERT_GE(ScDF, 0);
+    ASSERT_GE(ScKF, 0);
+  }
+  void Reopen() {
+    ASSERT_EQ(lioClose(ScKF), 0);
+    ASSERT_EQ(lioClose(ScDF), 0);
+    Open();
+  }
+  Bytes SubRecord(int n) {
+    Bytes f = ReadAll(data_);
+    size_t at = 128 + size_t(n - 1) * 256;
+    return at + 256 <= f.size() ? Bytes(f.begin() + at, f.begin() + at + 256) : Bytes{};
+  }
+  // Replaces sub-record n on disk; `fix_crc` recomputes its CRC.
+  void Damage(int n, void (*change)(Bytes&), bool fix_crc) {
+    for (int s = 0; s < kSlots; ++s) lioClose(s);
+    Bytes f = ReadAll(data_);
+    Bytes sr(f.begin() + 128 + (n - 1) * 256, f.begin() + 128 + n * 256);
+    change(sr);
+    if (fix_crc) PutLe16(&sr[254], Crc16(sr.data(), 254));
+    std::copy(sr.begin(), sr.end(), f.begin() + 128 + (n - 1) * 256);
+    WriteAll(data_, f);
+    Open();
+  }
+  // Stores a record of `code` whose stream is `stream_bytes` long: numbers
+  // (5 bytes each) while the rest would not fit the text, then characters.
+  // Returns the length of its text.
+  int StoreTextRecord(Ctx& c, const char* code, int stream_bytes) {
+    GetRec(c.rc, code, 0);
+    std::fill(c.val.begin(), c.val.end(), 0);
+    std::memset(c.rc.Txt, ' ', c.rc.TxtLen - 1);
+    int rest = stream_bytes - 2, numbers = 0;
+    while (rest > c.rc.TxtLen - 3) c.rc.Val[numbers++] = 7, rest -= 5;
+    c.Text(std::string(rest, 'Q'));
+    PutRec(c.rc, 1);
+    return rest;
+  }
+  std::string keys_, data_;
+};
+
+TEST(Crc16, CheckValues) {
+  EXPECT_EQ(Crc16("123456789", 9), 0xBB3D);
+  EXPECT_EQ(Crc16("abc", 3), 0x9738);
+  EXPECT_EQ(Crc16("", 0), 0x0000);
+}
+
+TEST_F(RecordStoreTest, StreamLayouts) {
+  struct Case {
+    const char* name;
+    void (*fill)(Ctx&);
+    Bytes stream;
+  } cases[] = {
+      {"number 300", [](Ctx& c) { c.rc.Val[300] = 5; }, {0xFA, 0x32, 5, 0, 0, 0, 0xFF, 0xFF}},
+      {"index 0, negative", [](Ctx& c) { c.rc.Val[0] = -2; },
+       {0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"index 249 and 999", [](Ctx& c) { c.rc.Val[249] = 0x01020304; c.rc.Val[999] = 1; },
+       {249, 4, 3, 2, 1, 252, 249, 1, 0, 0, 0, 0xFF, 0xFF}},
+      {"four blanks", [](Ctx& c) { c.Text("AB    C"); }, {0xFF, 'A', 'B', 0x1F, 4, 'C', 0xFF}},
+      {"two blanks", [](Ctx& c) { c.Text("AB  C"); }, {0xFF, 'A', 'B', ' ', ' ', 'C', 0xFF}},
+      {"three blanks", [](Ctx& c) { c.Text(" x   y"); }, {0xFF, ' ', 'x', 0x1F, 3, 'y', 0xFF}},
+      {"300 blanks", [](Ctx& c) { c.Text("A" + std::string(300, ' ') + "B"); },
+       {0xFF, 'A', 0x1F, 0xFF, 0x1F, 0x2D, 'B', 0xFF}},
+      {"257 blanks", [](Ctx& c) { c.Text("A" + std::string(257, ' ') + "B"); },
+       {0xFF, 'A', 0x1F, 0xFF, ' ', ' ', 'B', 0xFF}},
+      {"trailing blanks dropped", [](Ctx& c) { c.Text("A   "); }, {0xFF, 'A', 0xFF}},
+      {"marker bytes become blanks", [](Ctx& c) { c.Text("A\x1F\xFF\x1F" "B"); },
+       {0xFF, 'A', 0x1F, 4 - 1, 'B', 0xFF}},
+  };
+  for (const Case& c : cases) {
+    Ctx ctx(1000, 513);
+    ASSERT_EQ(GetRec(ctx.rc, "T1", 0), 0);
+    c.fill(ctx);
+    PutRec(ctx.rc, 1);
+    EXPECT_EQ(Store.SrCount, 1) << c.name;
+    int n = ctx.rc.Nextp[0];
+    Bytes sr = SubRecord(n);
+    ASSERT_EQ(sr.size(), 256u) << c.name;
+    EXPECT_EQ(std::string(sr.begin(), sr.begin() + 11), "00042T1    ") << c.name;
+    EXPECT_EQ(sr[11], 0x30) << c.name;
+    EXPECT_EQ(GetLe16(&sr[12]), 0u) << c.name;
+    Bytes expect = c.stream;
+    expect.resize(240, 0xEE);
+    EXPECT_EQ(Bytes(sr.begin() + 14, sr.begin() + 254), expect) << c.name;
+    EXPECT_EQ(GetLe16(&sr[254]), Crc16(sr.data(), 254)) << c.name;
+
+    // And back: the record reads as it was stored.
+    Ctx back(1000, 513);
+    ASSERT_EQ(GetRec(back.rc, "T1", 0), 1) << c.name;
+    EXPECT_EQ(back.val, ctx.val) << c.name;
+    std::string want(ctx.txt.data());
+    for (char& ch : want) if (ch == '\x1F' || ch == '\xFF') ch = ' ';
+    EXPECT_EQ(std::string(back.txt.data()), want) << c.name;
+    EraRec(back.rc);
+  }
+}
+
+TEST_F(RecordStoreTest, KeyIsReferenceCodeAndMod) {
+  char key[16];
+  directory::Dir.CurRef = 7;
+  FormRecordKey(key, "SCHEDULEC", 3);
+  EXPECT_STREQ(key, "00007SCHEDU0003");
+  FormRecordKey(key, "A", 0);
+  EXPECT_STREQ(key, "00007A     0000");
+  directory::Dir.CurRef = 1234567;  // too wide: cut, never past the key
+  FormRecordKey(key, "A", 0);
+  EXPECT_EQ(std::strlen(key), 15u);
+}
+
+TEST_F(RecordStoreTest, ChainGrowsReusesAndShrinks) {
+  Ctx c;
+  struct Step {
+    int stream_bytes;
+    int sub_records;
+  } steps[] = {{240, 1}, {241, 2}, {700, 3}, {200, 1}, {481, 3}};
+  int handed_out = 0;
+  for (const Step& st : steps) {
+    int text = StoreTextRecord(c, "CH", st.stream_bytes);
+    EXPECT_EQ(Store.SrCount, st.sub_records) << st.stream_bytes;
+    EXPECT_EQ(Files.slot[ScDF].in_use, st.sub_records) << st.stream_bytes;
+    for (int i = 0; i < kMaxSubRecords; ++i) {
+      EXPECT_EQ(c.rc.Nextp[i] != 0, i < st.sub_records) << st.stream_bytes << " entry " << i;
+      if (c.rc.Nextp[i] == 0) continue;
+      Bytes sr = SubRecord(c.rc.Nextp[i]);
+      EXPECT_EQ(sr[11], 0x30 + i);
+      EXPECT_EQ(static_cast<int16_t>(GetLe16(&sr[12])), c.rc.Nextp[i + 1]);
+    }
+    handed_out = std::max(handed_out, st.sub_records);
+    // The first sub-record keeps its number, so the key never moves.
+    EXPECT_EQ(lioSearch(ScKF, c.rc.Key), c.rc.Nextp[0]);
+    Ctx back;
+    ASSERT_EQ(GetRec(back.rc, "CH", 0), 1);
+    EXPECT_EQ(Store.SrCount, st.sub_records);
+    EXPECT_EQ(std::string(back.txt.data()).find_last_not_of(' ') + 1, static_cast<size_t>(text));
+    EXPECT_EQ(back.val, c.val);
+  }
+  // Records in use plus records on the free list = records handed out.
+  int free_records = 0;
+  for (int32_t n = Files.slot[ScDF].free_list; n != 0; ++free_records)
+    n = static_cast<int32_t>(GetLe32(SubRecord(n).data()));
+  EXPECT_EQ(Files.slot[ScDF].in_use + free_records, handed_out);
+}
+
+TEST_F(RecordStoreTest, EmptyRecordIsRemovedOrNeverWritten) {
+  Ctx c;
+  ASSERT_EQ(GetRec(c.rc, "E1", 0), 0);
+  EXPECT_EQ(c.rc.Got, 1);
+  uint64_t writes = platform::Files.counters.writes;
+  PutRec(c.rc, 1);
+  EXPECT_EQ(Store.SrCount, 0);
+  EXPECT_EQ(platform::Files.counters.writes, writes + 2);  // the two flushes only
+  EXPECT_EQ(Files.slot[ScDF].in_use, 0);
+
+  StoreTextRecord(c, "E1", 300);
+  ASSERT_EQ(Files.slot[ScDF].in_use, 2);
+  std::memset(c.rc.Txt, ' ', 512);
+  PutRec(c.rc, 1);
+  EXPECT_EQ(Store.SrCount, 0);
+  EXPECT_EQ(c.rc.Exists, 1);
+  EXPECT_EQ(Files.slot[ScDF].in_use, 0);
+  EXPECT_EQ(Files.slot[ScKF].keys, 0);
+  EXPECT_EQ(GetRec(c.rc, "E1", 0), 0);
+}
+
+TEST_F(RecordStoreTest, UnchangedRecordWithoutForceTouchesNothing) {
+  Ctx c;
+  StoreTextRecord(c, "U1", 50);
+  platform::FileCounters before = platform::Files.counters;
+  c.rc.Val[3] = 9;
+  PutRec(c.rc, 0);
+  EXPECT_EQ(platform::Files.counters.Calls(), before.Calls());
+  c.rc.Changed = 1;
+  PutRec(c.rc, 0);
+  EXPECT_GT(platform::Files.counters.writes, before.writes);
+  EXPECT_EQ(c.rc.Changed, 1);  // survives the store
+}
+
+TEST_F(RecordStoreTest, EraseRemovesKeyAndSubRecordsAndClears) {
+  Ctx c;
+  StoreTextRecord(c, "R1", 500);
+  c.rc.Changed = 1;
+  EraRec(c.rc);
+  EXPECT_EQ(Files.slot[ScDF].in_use, 0);
+  EXPECT_EQ(Files.slot[ScKF].keys, 0);
+  EXPECT_EQ(c.rc.Nextp[0], 0);
+  EXPECT_EQ(c.rc.Changed, 0);
+  EXPECT_EQ(c.rc.Got, 1);
+  EXPECT_EQ(ReadAll(data_)[41], 0);
+  EXPECT_EQ(ReadAll(keys_)[41], 0);
+}
+
+TEST_F(RecordStoreTest, TraceLinesAboveDebugLevelOne) {
+  std::FILE* log = std::tmpfile();
+  shell::Diag.debug = log;
+  Ctx c;
+  for (int level : {1, 2}) {
+    shell::Diag.DebugLevel = static_cast<int16_t>(level);
+    GetRec(c.rc, "TRC", 5);
+    PutRec(c.rc, 1);
+  }
+  std::rewind(log);
+  char buf[512] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, log);
+  std::fclose(log);
+  shell::Diag = {};
+  unsigned addr = static_cast<unsigned>(reinterpret_cast<uintptr_t>(&c.rc));
+  char expect[256];
+  std::snprintf(expect, sizeof expect, "GetRec(rc=%x,key=[TRC],mod=5)\nPutRec(rc=%x,force=1)\n", addr, addr);
+  EXPECT_EQ(std::string(buf, n), expect);
+}
+
+// ---- every way the record store stops the program -----------------------
+
+// Writes a hand-made chain of sub-records for the key "00042" + code: the
+// data of each (padded with EEh), numbered from `first`, sequence and
+// links as PutRec makes them, and files the key.
+void WriteChain(const char* code11, int first, const std::vector<Bytes>& data) {
+  for (size_t i = 0; i < data.size(); ++i) {
+    Bytes sr(256, 0xEE);
+    std::memcpy(sr.data(), code11, 11);
+    sr[11] = static_cast<uint8_t>(0x30 + i);
+    PutLe16(&sr[12], i + 1 < data.size() ? first + i + 1 : 0);
+    std::copy(data[i].begin(), data[i].end(), sr.begin() + 14);
+    PutLe16(&sr[254], Crc16(sr.data(), 254));
+    ASSERT_EQ(lioWrite(ScDF, first + i, sr.data()), 0);
+  }
+  char key[16];
+  std::memcpy(key, code11, 11);
+  std::memcpy(key + 11, "0000", 5);
+  ASSERT_EQ(lioInsert(ScKF, key, first), first);
+  Files.slot[ScDF].in_use = static_cast<int32_t>(first + data.size() - 1);
+  ASSERT_EQ(lioFlush(ScKF), 0);
+  ASSERT_EQ(lioFlush(ScDF), 0);
+}
+
+class RecordStoreFatal : public RecordStoreTest {
+ protected:
+  void Fresh() {
+    for (int s = 0; s < kSlots; ++s) lioAbandon(s);
+    std::remove(keys_.c_str());
+    std::remove(data_.c_str());
+    ASSERT_EQ(lioCreate(keys_.c_str(), 15, kKeyFileKind), 0);
+    ASSERT_EQ(lioCreate(data_.c_str(), 256, kDataFileKind), 0);
+    Open();
+  }
+};
+
+TEST_F(RecordStoreFatal, EveryMessage) {
+  // c: a context; the body runs in a child and must stop the program.
+  Ctx c;
+  Ctx big(300, 700);
+  auto store = [&](int bytes) { StoreTextRecord(c, "F", bytes); };
+  auto get = [&] { GetRec(c.rc, "F", 0); };
+  auto seq = [](Bytes& sr) { sr[11] ^= 1; };
+  auto key = [](Bytes& sr) { sr[0] = '9'; };
+  auto flip = [](Bytes& sr) { sr[100] ^= 0x40; };
+  struct Case {
+    std::string message;
+    std::function<void()> body;
+  } cases[] = {
+      {"CRC error in GetRec(), record 1", [&] { store(100); Damage(1, flip, false); get(); }},
+      {"CRC error in UnpkByt(), record 2", [&] { store(300); Damage(2, flip, false); get(); }},
+      {"Sub-record sequence error in GetRec()", [&] { store(100); Damage(1, seq, true); get(); }},
+      {"Sub-record sequence error in UnpkByt()", [&] { store(300); Damage(2, seq, true); get(); }},
+      {"Key error in GetRec()", [&] { store(100); Damage(1, key, true); get(); }},
+      {"Unequal key in UnpkByt()", [&] { store(300); Damage(2, key, true); get(); }},
+      {"Numeric subscript too large in GetRec()",
+       [&] { GetRec(big.rc, "F", 0); big.rc.Val[200] = 1; PutRec(big.rc, 1); get(); }},
+      {"String subscript too large in GetRec()",
+       [&] { GetRec(big.rc, "F", 0); big.Text(std::string(600, 'S')); PutRec(big.rc, 1); get(); }},
+      {"String subscript too large in GetRec()",  // a blank run past the end
+       [&] { WriteChain("00042F     ", 1, {{0xFF, 'A', 0x1F, 0xFF, 0x1F, 0xFF, 0x1F, 3, 'B', 0xFF}}); get(); }},
+      {"Final SrNext != 0 in GetRec()",
+       [&] { store(100); Damage(1, [](Bytes& sr) { sr[12] = 1; }, true); get(); }},
+      {"Not enough sub-records in UnpkByt()",
+       [&] { store(300); Damage(1, [](Bytes& sr) { sr[12] = sr[13] = 0; }, true); get(); }},
+      {"Not enough sub-records in UnpkByt()",  // a negative link
+       [&] { store(300); Damage(1, [](Bytes& sr) { sr[12] = sr[13] = 0xFF; }, true); get(); }},
+      {"lioRead() error -2 in UnpkByt()",
+       [&] { store(300); Damage(1, [](Bytes& sr) { sr[12] = 77; }, true); get(); }},
+      {"lioRead() error -2 in GetRec()",
+       [&] { lioInsert(ScKF, "00042F     0000", 9); get(); }},
+      {"lioSearch() error -2 in GetRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kRead, 1); get(); }},
+      {"Too many sub-records in UnpkByt()", [&] {
+         // A stream of empty blank runs that never ends within 30 sub-records.
+         Bytes run;
+         for (int i = 0; i < 120; ++i) run.push_back(0x1F), run.push_back(0);
+         std::vector<Bytes> chain(31, run);
+         chain[0] = Bytes{0xFF};
+         chain[0].insert(chain[0].end(), run.begin(), run.end() - 1);
+         WriteChain("00042F     ", 1, chain);
+         get();
+       }},
+      {"GetRec() not called before PutRec()", [&] { Ctx fresh; PutRec(fresh.rc, 1); }},
+      {"GetRec() not called before EraRec()", [&] { Ctx fresh; EraRec(fresh.rc); }},
+      {"Numeric record too large in PutRec()",
+       [&] { Ctx huge(1001, 10); GetRec(huge.rc, "F", 0); PutRec(huge.rc, 1); }},
+      {"Too many sub-records in PackByt()", [&] {
+         Ctx huge(1000, 4000);
+         GetRec(huge.rc, "F", 0);
+         for (int32_t& v : huge.val) v = -1;
+         huge.Text(std::string(3999, 'H'));
+         PutRec(huge.rc, 1);
+       }},
+      {"lioInsert() error -3 in PutRec()", [&] {
+         get(); c.Text("x"); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
+      {"lioInsert() error -3 in PackByt()", [&] {
+         get(); c.Text(std::string(300, 'x')); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
+      {"lioWrite() error -3 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
+      {"lioWrite() error -3 in PackByt()",
+       [&] { store(300); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
+      {"lioWrite() error -2 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 2); PutRec(c.rc, 1); }},
+      {"lioDelete() error -2 in PutRec()", [&] {
+         store(100); std::memset(c.rc.Txt, ' ', 512); FailingFiles::Arm(FailingFiles::kRead, 1); PutRec(c.rc, 1); }},
+      {"lioDelete() error -2 in EraRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kRead, 1); EraRec(c.rc); }},
+      {"lioFree() error -2 in PutRec()", [&] {
+         // Shrinking 2 -> 1: marking, the record, then the freed record.
+         store(300); c.Text(std::string(300, ' ')); c.Text("y");
+         FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
+      {"lioFree() error -3 in EraRec()",
+       // The key's page (marking, page, freeing the emptied root), the key
+       // file's flush, then the data file's marking.
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); EraRec(c.rc); }},
+      {"lioFlush(ScKF) error -3 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
+      {"lioFlush(ScDF) error -3 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 4); PutRec(c.rc, 1); }},
+      {"lioFlush(ScKF) error -3 in EraRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 4); EraRec(c.rc); }},
+      {"lioFlush(ScDF) error -3 in EraRec()",
+       [&] { get(); FailingFiles::Arm(FailingFiles::kWrite, 1); EraRec(c.rc); }},
+      {"lioAvl error -2 in AvlRec()",
+       [&] { get(); c.Text("x"); Files.slot[ScDF].free_list = 500; PutRec(c.rc, 1); }},
+      {"lioAvl error 32768 in AvlRec()",
+       [&] { get(); c.Text("x"); Files.slot[ScDF].in_use = 32767; PutRec(c.rc, 1); }},
+      {"Sr.SrNext!=Nextp[0] in EraRec()",
+       [&] { store(100); c.rc.Nextp[0] = 2; EraRec(c.rc); }},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    ClrRec(c.rc);
+    c.rc.Got = 0;
+    EXPECT_EXIT(k.body(), testing::ExitedWithCode(1), "^" + Regex(k.message) + "\n$") << k.message;
+  }
+}
+
+}  // namespace

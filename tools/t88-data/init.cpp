@@ -1,0 +1,38 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "commands.h"
+#include "storage/installation.h"
+
+namespace t88data {
+
+int Init(int argc, char** argv) {
+  if (argc > 1) {
+    std::fprintf(stderr, "usage: t88-data init [DIR]\n");
+    return 2;
+  }
+  std::string dir = argc == 1 ? argv[0] : ".";
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) {
+    if (errno != ENOENT || ::mkdir(dir.c_str(), 0777) != 0) {
+      std::fprintf(stderr, "t88-data: cannot use directory %s: %s\n", dir.c_str(), std::strerror(errno));
+      return 1;
+    }
+  } else if (!S_ISDIR(st.st_mode)) {
+    std::fprintf(stderr, "t88-data: %s is not a directory\n", dir.c_str());
+    return 1;
+  }
+  storage::InstallResult r = storage::CreateInstallation(dir);
+  for (const std::string& f : r.created) std::printf("created %s\n", f.c_str());
+  if (!r.ok) {
+    std::fprintf(stderr, "t88-data: %s\n", r.message.c_str());
+    return 1;
+  }
+  std::printf("installation ready in %s\n", dir.c_str());
+  return 0;
+}
+
+}  // namespace t88data

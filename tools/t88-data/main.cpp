@@ -1,0 +1,40 @@
+// t88-data: the data-file tool. Each subcommand is one entry of the table.
+#include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* usage;
+  int (*run)(int argc, char** argv);  // arguments after the subcommand
+};
+
+constexpr Command kCommands[] = {
+    {"init", "init [DIR]   create a new installation in DIR (default: .)", t88data::Init},
+};
+
+void Usage(std::FILE* to) {
+  std::fprintf(to, "usage: t88-data COMMAND [ARGS]\n");
+  for (const Command& c : kCommands) std::fprintf(to, "  t88-data %s\n", c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    Usage(stderr);
+    return 2;
+  }
+  if (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
+    Usage(stdout);
+    return 0;
+  }
+  for (const Command& c : kCommands)
+    if (!std::strcmp(argv[1], c.name)) return c.run(argc - 2, argv + 2);
+  std::fprintf(stderr, "t88-data: unknown command \"%s\"\n", argv[1]);
+  Usage(stderr);
+  return 2;
+}
