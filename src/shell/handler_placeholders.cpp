@@ -21,10 +21,6 @@ uint16_t PrinterHandler(int16_t) { return 1; }
 uint16_t PreparerHandler(int16_t) { return 1; }
 }  // namespace setup
 
-namespace directory {
-uint16_t TaxpayerHandler(int16_t) { return 1; }
-}  // namespace directory
-
 namespace calc {
 uint16_t W2Handler(int16_t) { return 1; }
 uint16_t SuppHandler(int16_t) { return 1; }
@@ -41,10 +37,6 @@ uint16_t CalcHandler(int16_t) { return 1; }
 namespace shell {
 void EditScreen() {}
 }  // namespace shell
-namespace directory {
-int SelectTp() { return 0; }
-void ShowTpBanner(int16_t) {}
-}  // namespace directory
 namespace calc {
 uint16_t CalcReturn(int16_t) { return 1; }
 }  // namespace calc
@@ -87,15 +79,10 @@ int AskYesNo(int row, const char* question) {
 // attribute sets are the built-in ones.
 #include "shell/startup_steps.h"
 namespace storage {
-void LoadOpt() {}
 const uint8_t* OptionAttributes(bool) {
   static const uint8_t kBuiltIn[14] = {0x07, 0x0F, 0x70, 0x0F, 0x0F, 0x0F, 0x70,
                                        0x0F, 0x70, 0x0F, 0x70, 0x0F, 0x07, 0x00};
   return kBuiltIn;
 }
 void InitKeyFiles() {}
-void OpenData() {}
 }  // namespace storage
-namespace shell {
-void RecordStoreExercise() { EndProgram(0); }
-}  // namespace shell
