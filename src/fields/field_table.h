@@ -26,6 +26,9 @@ struct SelectedField {
   int16_t required = 0;
 };
 
+inline constexpr int kTemplateSize = 128;  // a field's text, longest width + 1
+inline constexpr int kPictureSize = 81;    // pictures have at most 80 characters
+
 struct FieldState {
   const uint8_t* table = nullptr;  // the screen's field table
   int16_t count = 0;               // its number of fields
@@ -33,6 +36,16 @@ struct FieldState {
   int16_t CurField = 1;
   int16_t StickyCol = 0;
   int16_t SkipCount = 0;  // fields 1..SkipCount are never visited
+
+  // The entry in progress, which the handlers inspect while checking it.
+  char Template[kTemplateSize] = {};  // the field's text as edited and shown
+  int32_t OldValue = 0;               // a numeric field's value before the edit
+  int32_t NewValue = 0;               // a numeric entry, parsed, not yet stored
+  int16_t TypedCount = 0;             // characters of the last entry; 0: nothing changed
+
+  // The number formatter's one result area and its overflow flag.
+  char Picture[kPictureSize] = {};
+  int16_t Overflow = 0;
 };
 inline FieldState Fields;
 

@@ -1,12 +1,11 @@
-// The line editor: a field's or a prompt's text typed at a place on the
-// screen.
+// One entry of text at a place on the screen.
 #pragma once
 
 namespace fields {
 
-// Edits up to `maximum` characters at (column, row) into `output`; the
-// ending key is left in console::Input.LastKey. `options` is a string of
-// option letters ("u": the text is turned to upper case).
+// Reads up to maximum characters at (column, row) into output (maximum + 1
+// bytes). options: "n" no repaint afterwards, "p" the place is already
+// painted, "u" upper case, "t" trailing blanks and tabs removed.
 void LineEdit(int column, int row, char* output, int maximum, const char* options);
 
 }  // namespace fields

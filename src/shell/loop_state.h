@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "shell/screen_handler.h"
+
 namespace shell {
 
 struct LoopState {
@@ -16,7 +18,14 @@ struct LoopState {
   int16_t QuietField = 0;
   uint16_t kind = 1;              // ScreenKind of the screen shown
   uint16_t legend_mask = 0x0C;
+  ScreenHandler handler = nullptr;  // the handler of the screen being edited
+  int16_t has_fields = 0;           // the screen has an enterable field
 };
 inline LoopState Loop;
+
+// Sends an event to the screen's handler; without one every event goes on.
+inline uint16_t CallHandler(int16_t event) {
+  return Loop.handler != nullptr ? Loop.handler(event) : 1;
+}
 
 }  // namespace shell

@@ -16,7 +16,10 @@
 #include "shell/exit_path.h"
 #include "shell/loop_state.h"
 #include "shell/start_settings.h"
-#include "shell/startup_steps.h"
+#include "shell/record_store_exercise.h"
+#include "storage/data_files.h"
+#include "storage/key_file.h"
+#include "storage/options.h"
 #include "shell/switches.h"
 
 namespace shell {
@@ -60,8 +63,8 @@ int Main(int argc, char** argv) {
   console::Input.terminators = console::StandardTerminators;
 
   Switches s = ScanSwitches(argc, argv);
-  Start.DebugLevel = s.debug_level;
-  Start.TestLevel = s.test_level;
+  Diag.DebugLevel = s.debug_level;
+  Diag.TestLevel = s.test_level;
   Start.diskette_wait = s.diskette_wait ? 1 : 0;
   if (s.invert_attribute_set) Start.monochrome_set = !Start.monochrome_set;
 
@@ -70,15 +73,16 @@ int Main(int argc, char** argv) {
   Exit.close_logs = CloseLogs;
 
   storage::LoadOpt();
-  std::memcpy(console::AttrTable, storage::OptionAttributes(Start.monochrome_set != 0),
+  std::memcpy(console::AttrTable,
+              storage::OptRec + (Start.monochrome_set ? storage::kOptMono : storage::kOptColour),
               sizeof console::AttrTable);
   console::SetBorder();
   SetTodayDate();
-  storage::InitKeyFiles();
+  storage::lioInit();
   storage::OpenData();
   directory::Dir.CurRef = 0;
   WriteMemoryLines();
-  if (Start.TestLevel > 1) RecordStoreExercise();
+  if (Diag.TestLevel > 1) RecordStoreExercise();
   Loop.CurInstance = ' ';
   for (;;) Dispatch();
 }

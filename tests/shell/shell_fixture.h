@@ -2,7 +2,11 @@
 // return selected, and snapshots of the screen at chosen key waits.
 #pragma once
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "console/console_fixture.h"
@@ -10,6 +14,9 @@
 #include "shell/catalogue.h"
 #include "shell/dispatcher.h"
 #include "shell/loop_state.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
+#include "storage/key_file.h"
 
 namespace testing_shell {
 
@@ -29,6 +36,13 @@ class ShellTest : public testing_console::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
+    // Data screens read their records, so every run has fresh data files.
+    char tmpl[] = "/tmp/t88-shell-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
+    ::setenv("TXDATA", dir_.c_str(), 1);
+    storage::lioInit();
+    storage::OpenData();
     shell::Cat = shell::Catalogue{};
     shell::Loop = shell::LoopState{};
     shell::Disp = shell::DispatchState{};
@@ -36,12 +50,20 @@ class ShellTest : public testing_console::ConsoleTest {
     checks.clear();
     platform::Headless.on_snapshot = RunCheck;
   }
+  void TearDown() override {
+    storage::CloseData();
+    std::system(("rm -rf " + dir_).c_str());
+    ConsoleTest::TearDown();
+  }
   void Check(std::function<void()> f) {
     platform::PushSnapshot(static_cast<int>(checks.size()));
     checks.push_back(std::move(f));
   }
   void Key(uint8_t scan) { platform::PushKey(Scan(scan)); }
   void Type(const char* text) { platform::PushText(text); }
+
+ private:
+  std::string dir_;
 };
 
 }  // namespace testing_shell

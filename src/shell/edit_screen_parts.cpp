@@ -1,0 +1,148 @@
+// The parts of the editing loop that compare, save and erase the screen's
+// record. The copies ValCopy and TxtCopy of the screens' own context hold
+// the record as it was before the last recompute, so that only the fields
+// the recompute changed are painted again.
+#include <cstring>
+
+#include "console/keyboard.h"
+#include "console/window.h"
+#include "directory/current_return.h"
+#include "directory/taxpayer.h"
+#include "fields/edit_field.h"
+#include "fields/field_display.h"
+#include "fields/field_table.h"
+#include "fields/value_slot.h"
+#include "shell/edit_screen.h"
+#include "shell/loop_state.h"
+#include "shell/screen_handler.h"
+#include "storage/rec_ctx.h"
+#include "storage/record_store.h"
+
+namespace shell {
+
+namespace {
+
+// Position 413 of the taxpayer record's string part: "C" once the return
+// has changed since the last CALC.
+constexpr int kReturnStatus = 413 - 1;
+
+void MarkReturnChanged() { storage::TpRec.Txt[kReturnStatus] = 'C'; }
+
+bool ScreensContextCurrent() { return storage::Cur.ctx == &storage::ScrRec; }
+
+// Whether field f of the screens' context differs from its copy.
+bool DiffersFromCopy(const fields::SelectedField& f) {
+  const storage::RecCtx& rc = storage::ScrRec;
+  if (fields::IsNumeric()) {
+    if (f.subscript < 0 || f.subscript >= rc.NVal) return false;
+    return rc.Val[f.subscript] != rc.ValCopy[f.subscript];
+  }
+  for (int i = 0; i < f.width; ++i) {
+    const int at = f.subscript - 1 + i;
+    if (at >= 0 && at < rc.TxtLen - 1 && rc.Txt[at] != rc.TxtCopy[at]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CopyScreenRecord() {
+  storage::RecCtx& rc = storage::ScrRec;
+  std::memcpy(rc.ValCopy, rc.Val, sizeof(int32_t) * rc.NVal);
+  std::memcpy(rc.TxtCopy, rc.Txt, rc.TxtLen);
+}
+
+bool ScreenRecordDiffers() {
+  const storage::RecCtx& rc = storage::ScrRec;
+  return std::memcmp(rc.ValCopy, rc.Val, sizeof(int32_t) * rc.NVal) != 0 ||
+         std::memcmp(rc.TxtCopy, rc.Txt, rc.TxtLen) != 0;
+}
+
+uint16_t EditCurrentField() {
+  CopyScreenRecord();
+  const uint16_t k =
+      fields::EditField(fields::Fields.CurField, console::StandardTerminators, "u");
+  if (fields::Fields.TypedCount > 0 && fields::Fields.CurField != Loop.QuietField) {
+    AcceptChange();
+    CallHandler(evRecalc);
+    RedisplayChanged();
+  }
+  return k;
+}
+
+void AcceptChange() {
+  MarkReturnChanged();
+  storage::Cur.ctx->Changed = 1;
+  if (!ScreensContextCurrent()) return;
+  fields::SelectField(fields::Fields.CurField);
+  const fields::SelectedField& f = fields::Fields.sel;
+  storage::RecCtx& rc = storage::ScrRec;
+  if (fields::IsNumeric()) {
+    if (f.subscript >= 0 && f.subscript < rc.NVal) rc.ValCopy[f.subscript] = rc.Val[f.subscript];
+    return;
+  }
+  for (int i = 0; i < f.width; ++i) {
+    const int at = f.subscript - 1 + i;
+    if (at >= 0 && at < rc.TxtLen - 1) rc.TxtCopy[at] = rc.Txt[at];
+  }
+}
+
+void RedisplayChanged() {
+  if (!ScreensContextCurrent()) return;
+  for (int n = fields::Fields.SkipCount + 1; n <= fields::Fields.count; ++n) {
+    fields::SelectField(n);
+    if (DiffersFromCopy(fields::Fields.sel)) fields::DisplayField();
+  }
+}
+
+void DisplayAllFields() {
+  for (int n = 1; n <= fields::Fields.count; ++n) {
+    fields::SelectField(n);
+    fields::DisplayField();
+  }
+}
+
+int ConfirmYes(const char* question) {
+  char prompt[128];
+  std::strncpy(prompt, question, sizeof prompt - 32);
+  prompt[sizeof prompt - 32] = '\0';
+  std::strcat(prompt, "?  IF SURE TYPE \"YES\":");
+  console::PromptBox(19, nullptr, prompt, 3, nullptr);
+  char answer[8];
+  std::strncpy(answer, console::InputBuffer, sizeof answer - 1);
+  answer[sizeof answer - 1] = '\0';
+  for (char* p = answer; *p != '\0'; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  if (std::strcmp(answer, "YES") == 0) return 1;
+  if (console::Input.LastKey == console::kEscape) return 0;
+  console::ErrorBox("3-LETTER \"YES\" NOT TYPED, NOT ERASED", 0);
+  return 0;
+}
+
+int EraseScreen() {
+  if (ConfirmYes(Loop.ErasePrompt) == 0) return 0;
+  if (storage::Cur.ctx->Exists) MarkReturnChanged();
+  if (CallHandler(evEraseQuery) != 0) {
+    storage::EraRec(*storage::Cur.ctx);
+    CallHandler(evLoaded);
+    CallHandler(evRecalc);
+  }
+  return 1;
+}
+
+int LeaveScreen() {
+  Loop.ErrMsg = nullptr;
+  if (CallHandler(evLeaveCheck) == 0) {
+    // A refusal without a message still shows its (empty) box.
+    console::ErrorBox(Loop.ErrMsg != nullptr ? Loop.ErrMsg : "", 0);
+    return 0;
+  }
+  if (CallHandler(evSaveQuery) != 0) {
+    storage::PutRec(*storage::Cur.ctx, 0);
+    CallHandler(evSaved);
+    if (directory::Dir.CurRef != 0) directory::SyncTp();
+  }
+  return 1;
+}
+
+}  // namespace shell
