@@ -140,12 +140,14 @@ TEST_F(TaxpayerRecordTest, FieldChecksRefuseWithTheirMessages) {
     fields::Fields.NewValue = c.number;
     shell::Loop.ErrMsg = nullptr;
     directory::TaxpayerHandler(shell::evFieldCheck);
-    if (c.message == nullptr)
+    if (c.message == nullptr) {
       EXPECT_EQ(shell::Loop.ErrMsg, nullptr) << c.field << " " << c.typed;
-    else
+    } else {
       EXPECT_STREQ(shell::Loop.ErrMsg ? shell::Loop.ErrMsg : "", c.message) << c.typed;
-    if (c.field == 17 && c.message == nullptr)
+    }
+    if (c.field == 17 && c.message == nullptr) {
       EXPECT_EQ(TpRec.Val[directory::kPreparerNumber], c.number);
+    }
   }
 }
 
