@@ -47,8 +47,10 @@ TEST_F(ScreenSession, JointReturnThroughTheScreensThenCalc) {
   // dividends 900.
   Enter(35, "\n\nBANK\n250\n1000\n");
   Enter(36, "BIG FUND\n900\n");
-  // Schedule C, gross receipts 3,000 and no deductions.
-  Enter(39, "3000\n");
+  // Schedule C: its selector prompt first, then gross receipts 3,000 and no
+  // deductions.
+  Enter(39, "A\n3000\n");  // business A, then its gross receipts
+  shell::Loop.CurInstance = ' ';  // as the dispatcher does when the group changes
   // Schedule A: real estate taxes 4,000, mortgage interest 6,000.
   Enter(31, "\n4000\n");
   Enter(32, "6000\n");
