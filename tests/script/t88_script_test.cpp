@@ -71,6 +71,8 @@ TEST_F(ScriptTest, PageToTheExitScreenAndBackThenLeaveThroughTheMenu) {
   Outcome r = RunScript(
       "snap start\n"
       "key PgDn*12\n"
+      "snap return list\n"
+      "key Esc\n"  // no return chosen
       "snap no return selected\n"
       "key Esc PgDn*87 F6\n"
       "snap last\n"
@@ -88,6 +90,7 @@ TEST_F(ScriptTest, PageToTheExitScreenAndBackThenLeaveThroughTheMenu) {
   EXPECT_NE(Snap(r.out, "start").find("Federal Income Tax Return Preparation"), std::string::npos);
   std::string last = Snap(r.out, "last");
   EXPECT_NE(last.find("Exit to Operating System (Y/N)?"), std::string::npos) << last;
+  EXPECT_NE(Snap(r.out, "return list").find("No Tax Returns on File"), std::string::npos);
   EXPECT_NE(Snap(r.out, "no return selected").find("YOU MUST SELECT A TAXPAYER"), std::string::npos);
   std::string still = Snap(r.out, "still last");
   EXPECT_NE(still.find("EXIT"), std::string::npos);

@@ -80,9 +80,12 @@ TEST_F(RealTerminal, PageThroughOpenTheMenuAndExit) {
   EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "1\n");
 
   for (int i = 0; i < 12; ++i) Keys(i % 2 ? "F6" : "PgDn");
+  ASSERT_TRUE(WaitFor("No Tax Returns on File")) << Pane();
+  Keys("Escape");
   ASSERT_TRUE(WaitFor("YOU MUST SELECT A TAXPAYER")) << Pane();
   Keys("Escape");
-  ASSERT_TRUE(WaitFor("Taxpayer Information")) << Pane();
+  ASSERT_TRUE(WaitFor("F1=MENU    F5=PGUP    F6=PGDN")) << Pane();
+  EXPECT_EQ(Pane().find("YOU MUST SELECT"), std::string::npos);
   for (int i = 0; i < 88; ++i) Keys("PgDn");
   ASSERT_TRUE(WaitFor("Exit to Operating System (Y/N)?")) << Pane();
   Keys("n");
