@@ -177,8 +177,7 @@ void CheckEndSignal() {
   if (end_signal) {
     int sig = end_signal;
     end_signal = 0;
-    (void)sig;
-    shell::EndProgram(1);
+    shell::EndProgramOnSignal(sig);
   }
 }
 

@@ -77,7 +77,7 @@ TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
         platform::ReadKey();
         std::_Exit(8);
       },
-      testing::ExitedWithCode(0), "closed fatal=0");
+      testing::ExitedWithCode(128 + SIGTERM), "closed fatal=0");
 }
 
 }  // namespace
