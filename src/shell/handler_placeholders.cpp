@@ -2,8 +2,8 @@
 // 1 to every event, so its screen loads, edits and saves without computing.
 // A subsystem that writes its handler removes it from this list.
 #include "calc/calc_return.h"
+#include "calc/exceptions.h"
 #include "directory/selection.h"
-#include "printing/print_command.h"
 #include "directory/taxpayer.h"
 #include "shell/screen_menu.h"
 #include "shell/handlers.h"
@@ -35,12 +35,12 @@ uint16_t CalcHandler(int16_t) { return 1; }
 namespace directory {
 int SelectTp() { return 0; }
 void ShowTpBanner(int16_t) {}
+void ListSelectors(char* buffer, const char*) { buffer[0] = '\0'; }
 void SyncTp() {}
 }  // namespace directory
 namespace calc {
 uint16_t CalcReturn(int16_t) { return 1; }
+const char* const ExceptionText[kExceptionMessages] = {};
+void NoteException(int) {}
 }  // namespace calc
-namespace printing {
-void PrintCommand(shell::PrintListId) {}
-}  // namespace printing
 
