@@ -64,6 +64,8 @@ struct InterpreterTest : testing::Test {
     if (printing::Print.out != nullptr) std::fclose(printing::Print.out);
     printing::Print.out = nullptr;
     std::free(buffer);
+    buffer = nullptr;
+    size = 0;
   }
   void Use(const std::vector<std::string>& lines, const std::vector<int>& sections = {}) {
     Assemble(a, lines, sections);
