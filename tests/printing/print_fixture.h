@@ -80,6 +80,9 @@ class PrintTest : public testing_console::ConsoleTest {
   static void StoreRecord(const char* code, const std::function<void(storage::RecCtx&)>& fill) {
     storage::RecCtx& rc = storage::GenRec;
     storage::GetRec(rc, code, 0);
+    // What an earlier store left on file goes too.
+    for (int i = 0; i < rc.NVal; ++i) rc.Val[i] = 0;
+    std::memset(rc.Txt, ' ', static_cast<size_t>(rc.TxtLen - 1));
     fill(rc);
     rc.Changed = 1;
     storage::PutRec(rc, 1);
