@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/headless.h"
 #include "print_fixture.h"
@@ -192,6 +193,21 @@ TEST_F(PrintCommandTest, AReturnChangedSinceCalcPrintsNothing) {
   ExpectBox("NO DATA RECORDS FOUND TO PRINT");
   Run(PrintListId::SchC);
   EXPECT_EQ(ReadFile(Path("C.PRN")), "");
+}
+
+TEST_F(PrintCommandTest, ScheduleCPrintsBothPagesOfABusinessBeforeTheNext) {
+  TpText(330, "JOHN OWNER");
+  TpText(370, "JANE OWNER");
+  StoreRecord("C010 A", [](storage::RecCtx& r) { SetText(r, 1, "S"); });
+  StoreRecord("C010 B", [](storage::RecCtx& r) { SetText(r, 1, "T"); });
+  ToFile('O', "C.PRN");
+  Run(PrintListId::SchC);
+  const string out = ReadFile(Path("C.PRN"));
+  std::vector<string> owners;
+  for (size_t at = out.find(" OWNER"); at != string::npos; at = out.find(" OWNER", at + 1))
+    owners.push_back(out.substr(at - 4, 4));
+  EXPECT_EQ(owners, (std::vector<string>{"JANE", "JANE", "JOHN", "JOHN"}));
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 4);
 }
 
 TEST_F(PrintCommandTest, NothingOnFileEndsWithTheMessage) {
