@@ -1,4 +1,5 @@
 #include "shell/exit_path.h"
+#include "storage/record_store.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -107,9 +108,13 @@ TEST_F(DispatchTest, TheOrderBlankBelongsToNoReturn) {
 
 TEST_F(DispatchTest, PrintAllWaitsForF4AndRepaintsAfterPrinting) {
   directory::Dir.CurRef = 9;
+  storage::ClrRec(storage::TpRec);  // a computed return: its CALC mark is blank
   shell::Loop.CurRow = 99;
   Check([&] { EXPECT_TRUE(LegendHas("F4=PRINT")); });
   Key(kF4);
+  // The print command asks where to print; Escape cancels it.
+  Check([&] { EXPECT_NE(Text(11).find("P=Printer, S=Screen"), std::string::npos); });
+  platform::PushKey(Char(27));
   Key(kF5);
   shell::Dispatch();
   EXPECT_EQ(platform::Screen.bells, 0u) << "F4 has a meaning here";
