@@ -62,7 +62,9 @@ bool AskDestination() {
       Print.destination = kToFile;
       console::PromptBox(14, nullptr, "FILE NAME (or ESC):", 20,
                          [](int column, int row) -> int16_t {
-                           fields::LineEdit(column, row, console::InputBuffer, 20, "ut");
+                           // File names keep their case: on this system
+                           // out.prn and OUT.PRN are different files.
+                           fields::LineEdit(column, row, console::InputBuffer, 20, "t");
                            return 0;
                          });
       if (console::Input.LastKey == console::kEscape || console::InputBuffer[0] == '\0')

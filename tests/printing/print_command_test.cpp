@@ -155,13 +155,13 @@ TEST_F(PrintCommandTest, DestinationPrompts) {
     if (c.created) EXPECT_EQ(ReadFile(Path("OUT.PRN")), c.contents);
     EXPECT_EQ(platform::Screen.bells, c.bells);
   }
-  // Keys in lower case do too; the name prompt turns the name to upper
-  // case and keeps no trailing blanks.
+  // Keys in lower case do too; the file name keeps its case and loses
+  // its trailing blanks.
   std::remove(Path("OUT.PRN").c_str());
   ToFile('o', "out.prn  ");
   Run(PrintListId::W2);
-  EXPECT_EQ(ReadFile(Path("OUT.PRN")), W2Worksheet());
-  EXPECT_FALSE(FileExists(Path("out.prn")));
+  EXPECT_EQ(ReadFile(Path("out.prn")), W2Worksheet());
+  EXPECT_FALSE(FileExists(Path("OUT.PRN")));
 }
 
 TEST_F(PrintCommandTest, ThePrinterIsTheFileOrDeviceOfTxprint) {
