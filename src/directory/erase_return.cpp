@@ -41,7 +41,10 @@ void EraTp() {
   char key[storage::kMaxKeyLength + 1];
   for (;;) {
     const int32_t r = storage::lioSeek(storage::ScKF, prefix, key);
-    if (r <= 0 || std::strncmp(key, prefix, kRefDigits) != 0) break;
+    // A failed seek is no end of the return's records: stopping there
+    // would leave them on file for the next return of this number.
+    if (r < 0) console::FatalErrorF("lioSeek() error %d in EraTp()", r);
+    if (r == 0 || std::strncmp(key, prefix, kRefDigits) != 0) break;
     char code[kCodeLength + 1];
     std::memcpy(code, key + kRefDigits, kCodeLength);
     code[kCodeLength] = '\0';

@@ -3,6 +3,7 @@
 // the taxpayer record itself (storage::TpRec) while this screen is shown.
 #include <cstring>
 
+#include "console/fatal_error.h"
 #include "console/video.h"
 #include "directory/current_return.h"
 #include "directory/return_totals.h"
@@ -11,7 +12,9 @@
 #include "fields/field_table.h"
 #include "shell/loop_state.h"
 #include "shell/screen_handler.h"
+#include "storage/data_files.h"
 #include "storage/preparer.h"
+#include "storage/record_file.h"
 #include "storage/rec_ctx.h"
 
 namespace directory {
@@ -117,15 +120,32 @@ void ShowPreparerName() {
   fields::PutField(f.column + kPreparerNameOffset, f.row, name, kPreparerNameWidth);
 }
 
+// Storing the taxpayer record and moving its search entry, or erasing the
+// entry and then the records, is one update across two files: the
+// name-search file stays flagged from its start to its end, so that a run
+// stopped in between leaves it refused until the repair files the return
+// again from its taxpayer record.
+void HoldSearchFile() {
+  if (int r = storage::lioHold(storage::TpKF)) console::FatalErrorF("lioHold(TpKF) error %d in TaxpayerHandler()", r);
+}
+
+void ReleaseSearchFile() {
+  if (int r = storage::lioRelease(storage::TpKF))
+    console::FatalErrorF("lioRelease(TpKF) error %d in TaxpayerHandler()", r);
+}
+
 void SaveReturn() {
   storage::RecCtx& tp = storage::TpRec;
   if (tp.Changed != 0) {
     TpChar(kStatusChanged) = 'C';
+    bool refile = std::memcmp(Dir.FiledKey, SearchKey(), kSearchKeyWidth) != 0;
+    if (refile) HoldSearchFile();
     StoreTp();
-    if (std::memcmp(Dir.FiledKey, SearchKey(), kSearchKeyWidth) != 0) {
+    if (refile) {
       EraSrch(Dir.FiledKey);
       PutSrch(SearchKey());
       std::memcpy(Dir.FiledKey, SearchKey(), kSearchKeyWidth);
+      ReleaseSearchFile();
     }
   } else if (tp.Exists == 0) {
     // A new return left without data is not created.
@@ -136,8 +156,10 @@ void SaveReturn() {
 
 void EraseReturn() {
   if (storage::TpRec.Exists != 0) {
+    HoldSearchFile();
     EraSrch(Dir.FiledKey);
     EraTp();
+    ReleaseSearchFile();
   }
   Dir.CurRef = 0;
 }

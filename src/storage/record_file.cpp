@@ -143,12 +143,32 @@ int lioFlush(int slot) {
   int r = ReadHeader(*s, header);
   if (r) return r;
   PutLe32(header + kHdrFreeList, static_cast<uint32_t>(s->free_list));
-  header[kHdrFlag] = 0;
+  header[kHdrFlag] = s->held ? 1 : 0;
   PutLe32(header + kHdrInUse, static_cast<uint32_t>(s->in_use));
   PutLe32(header + kHdrKeys, static_cast<uint32_t>(s->keys));
   PutLe32(header + kHdrRoot, static_cast<uint32_t>(s->root));
-  s->dirty = 0;
+  s->dirty = s->held;
   return WriteHeader(*s, header);
+}
+
+int lioMark(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  return Mark(*s) ? kErrHeader : 0;
+}
+
+int lioHold(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  s->held = 1;
+  return Mark(*s) ? kErrHeader : 0;
+}
+
+int lioRelease(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  s->held = 0;
+  return lioFlush(slot);
 }
 
 int lioClose(int slot) {

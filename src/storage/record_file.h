@@ -52,6 +52,7 @@ struct FileSlot {
   uint16_t record_length = 0;
   int32_t handle = 0;  // the system's descriptor plus one; 0 = slot free
   uint8_t dirty = 0;
+  uint8_t held = 0;  // lioHold: flushes keep the flag until lioRelease
   int32_t in_use = 0;
   int32_t keys = 0;
   int32_t free_list = 0;
@@ -75,6 +76,19 @@ int lioWrite(int slot, int32_t n, const void* buffer);
 int32_t lioAvl(int slot);
 int lioFree(int slot, int32_t n);
 int lioHandle(int slot);
+
+// An update that spans several files (a return's taxpayer record and its
+// search entry) holds one of them flagged from its start to its end:
+// lioHold sets the open-for-update flag on disk at once and keeps it there
+// through every flush; lioRelease flushes the file clean. A run that stops
+// in between leaves the file refused as interrupted. 0 or a negative code
+// of the header's marking or flush.
+int lioHold(int slot);
+// Sets the open-for-update flag on disk now, as the first record write
+// since the last flush would: for an update whose first change goes to
+// another file. 0 or the marking's negative code.
+int lioMark(int slot);
+int lioRelease(int slot);
 
 // Closes the slot's file without writing its header: a file written since
 // its last flush keeps its open-for-update flag on disk. Used when the

@@ -272,6 +272,10 @@ void PutRec(RecCtx& rc, int16_t force) {
 void EraRec(RecCtx& rc) {
   if (!rc.Got) Fatal("GetRec() not called before EraRec()");
   if (rc.Nextp[0] != 0) {
+    // The key file is flushed before the sub-records are freed: the data
+    // file must say it is being updated before that, or a stop in between
+    // leaves it clean with sub-records that no key names.
+    if (int m = lioMark(ScDF)) FatalN("lioMark(ScDF) error %d in EraRec()", m);
     int16_t r = static_cast<int16_t>(lioDelete(ScKF, rc.Key));
     if (r < 0) FatalN("lioDelete() error %d in EraRec()", r);
     if (r != rc.Nextp[0]) Fatal("Sr.SrNext!=Nextp[0] in EraRec()");

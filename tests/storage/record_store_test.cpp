@@ -379,22 +379,25 @@ TEST_F(RecordStoreFatal, EveryMessage) {
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 2); PutRec(c.rc, 1); }},
       {"lioDelete() error -2 in PutRec()", [&] {
          store(100); std::memset(c.rc.Txt, ' ', 512); FailingFiles::Arm(FailingFiles::kRead, 1); PutRec(c.rc, 1); }},
+      {"lioMark(ScDF) error -3 in EraRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 1); EraRec(c.rc); }},
       {"lioDelete() error -2 in EraRec()",
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kRead, 1); EraRec(c.rc); }},
+       // The data file's marking reads its header first.
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kRead, 2); EraRec(c.rc); }},
       {"lioFree() error -2 in PutRec()", [&] {
          // Shrinking 2 -> 1: marking, the record, then the freed record.
          store(300); c.Text(std::string(300, ' ')); c.Text("y");
          FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
-      {"lioFree() error -3 in EraRec()",
-       // The key's page (marking, page, freeing the emptied root), the key
-       // file's flush, then the data file's marking.
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); EraRec(c.rc); }},
+      {"lioFree() error -2 in EraRec()",
+       // The data file's marking, the key's page (marking, page, freeing
+       // the emptied root), the key file's flush, then the freed record.
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 6); EraRec(c.rc); }},
       {"lioFlush(ScKF) error -3 in PutRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
       {"lioFlush(ScDF) error -3 in PutRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 4); PutRec(c.rc, 1); }},
       {"lioFlush(ScKF) error -3 in EraRec()",
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 4); EraRec(c.rc); }},
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); EraRec(c.rc); }},
       {"lioFlush(ScDF) error -3 in EraRec()",
        [&] { get(); FailingFiles::Arm(FailingFiles::kWrite, 1); EraRec(c.rc); }},
       {"lioAvl error -2 in AvlRec()",

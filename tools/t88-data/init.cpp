@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 
 #include "commands.h"
-#include "platform/dir_lock.h"
-#include "storage/data_lock.h"
 #include "storage/installation.h"
 
 namespace t88data {
@@ -28,13 +26,7 @@ int Init(int argc, char** argv) {
     return 1;
   }
   // Writers of an installation exclude each other and the program.
-  int lock;
-  platform::LockResult held = platform::LockDirectory(dir.c_str(), true, &lock);
-  if (held != platform::LockResult::Held) {
-    std::fprintf(stderr, "t88-data: %s: %s\n",
-                 held == platform::LockResult::Busy ? storage::kInUseMessage : "cannot lock", dir.c_str());
-    return 1;
-  }
+  if (!LockInstallation(dir, true)) return 1;
   storage::InstallResult r = storage::CreateInstallation(dir);
   for (const std::string& f : r.created) std::printf("created %s\n", f.c_str());
   if (!r.ok) {

@@ -1,0 +1,284 @@
+#include "storage/file_check.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "storage/byte_order.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
+#include "storage/key_file.h"
+#include "storage/options.h"
+#include "storage/record_file.h"
+#include "storage/record_store.h"
+
+namespace storage {
+
+namespace {
+
+template <typename... A>
+std::string Say(const char* format, A... args) {
+  char text[400];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+struct Checker {
+  Installation& in;
+  CheckReport& rep;
+
+  void Damage(const FileImage& f, const std::string& text) {
+    rep.damaged.push_back({f.name, text});
+    in.damaged_file[f.name] = true;
+  }
+  void Note(const FileImage& f, const std::string& text) { rep.notes.push_back({f.name, text}); }
+
+  // Present and readable; false (reported) otherwise.
+  bool Readable(const FileImage& f) {
+    if (f.state == FileImage::State::Missing) {
+      rep.unreadable.push_back({f.name, "the file is missing"});
+      return false;
+    }
+    if (f.state == FileImage::State::Unreadable) {
+      rep.unreadable.push_back({f.name, "the file cannot be read: " + f.error});
+      return false;
+    }
+    return true;
+  }
+
+  // The header and the file's length. False when the records cannot be
+  // found from the header at all.
+  bool Header(const FileImage& f, bool data_file, int size) {
+    if (!f.HasHeader()) {
+      Damage(f, Say("the file is %d bytes long, shorter than its 128-byte header", static_cast<int>(f.bytes.size())));
+      return false;
+    }
+    const HeaderFields& h = f.h;
+    bool usable = true;
+    if (data_file) {
+      if (h.kind != kDataFileKind) Damage(f, Say("the header's file kind is %d; a data file has %d", h.kind, kDataFileKind));
+      if (h.record_length != size) {
+        Damage(f, Say("the header gives a record length of %d; this file has records of %d bytes", h.record_length, size));
+        usable = false;
+      }
+    } else {
+      if (h.kind == kDataFileKind) Damage(f, Say("the header's file kind is %d, that of a data file", h.kind));
+      if (h.key_length != size) {
+        Damage(f, Say("the header gives a key length of %d; this file has keys of %d characters", h.key_length, size));
+        usable = false;
+      }
+      if (h.record_length != PageSize(size)) {
+        Damage(f, Say("the header gives a page length of %d; keys of %d characters make pages of %d bytes",
+                      h.record_length, size, PageSize(size)));
+        usable = false;
+      }
+    }
+    if (h.flag != 0) rep.damaged.push_back({f.name, "the open-for-update flag is set: an update was interrupted, and the program refuses the file (error -6)"});
+    if (h.in_use < 0 || h.free_list < 0 || h.root < 0 || h.keys < 0) {
+      Damage(f, "the header holds a negative count");
+      usable = false;
+    }
+    if (usable) {
+      size_t body = f.bytes.size() - kHeaderSize;
+      if (body % h.record_length != 0)
+        Damage(f, Say("the file ends %d bytes into record %d (a write was cut short)",
+                      static_cast<int>(body % h.record_length), f.Records() + 1));
+    }
+    return usable;
+  }
+
+  // Records handed out by lioAvl: in use plus free is every record.
+  void Counts(const FileImage& f, const FreeWalk& free, int32_t reached, const char* what) {
+    int32_t total = f.Records();
+    if (f.h.in_use + static_cast<int32_t>(free.records.size()) != total)
+      Damage(f, Say("the header counts %d %s in use and the free list holds %d, but the file has %d",
+                    f.h.in_use, what, static_cast<int>(free.records.size()), total));
+    if (reached != f.h.in_use)
+      Damage(f, Say("the header counts %d %s in use, but %d are in use", f.h.in_use, what, reached));
+  }
+
+  // Pages of a key file: each either in the tree or free, never both.
+  void Pages(const FileImage& f, const TreeWalk& t, const FreeWalk& free) {
+    int32_t total = f.Records();
+    std::vector<uint8_t> state(static_cast<size_t>(total) + 1, 0);
+    for (int32_t p : t.pages) state[p] |= 1;
+    for (int32_t p : free.records) state[p] |= 2;
+    for (int32_t n = 1; n <= total; ++n) {
+      if (state[n] == 3) Damage(f, Say("page %d is both in the tree and on the free list", n));
+      if (state[n] == 0) Damage(f, Say("page %d is neither in the tree nor on the free list", n));
+    }
+  }
+
+  // True when the file's tree, header and pages are all sound.
+  bool KeyFile(FileImage& f, int key_length, TreeWalk& t, FreeWalk& free,
+               const std::vector<const char*>& ends) {
+    if (!Readable(f) || !Header(f, false, key_length)) return false;
+    free = WalkFreeList(f);
+    for (const std::string& s : free.faults) Damage(f, s);
+    t = WalkTree(f);
+    for (const std::string& s : t.faults) Damage(f, s);
+    if (static_cast<int32_t>(t.keys.size()) != f.h.keys)
+      Damage(f, Say("the header counts %d keys, the tree holds %d", f.h.keys, static_cast<int>(t.keys.size())));
+    Pages(f, t, free);
+    Counts(f, free, static_cast<int32_t>(t.pages.size()), "pages");
+    std::set<std::string> have;
+    for (const KeyEntry& k : t.keys) have.insert(k.key);
+    for (const char* e : ends)
+      if (!have.count(e)) Damage(f, Say("the end entry \"%s\" is missing", Printable(e).c_str()));
+    return !in.damaged_file.count(f.name);
+  }
+
+  // Every key of the screen key file names a sound chain; no sub-record
+  // is in two chains or in a chain and free; every other one is free.
+  void ScreenRecords() {
+    FileImage& kf = in.keys;
+    FileImage& df = in.data;
+    bool data_ok = Readable(df) && Header(df, true, kSubRecordSize);
+    if (data_ok) {
+      in.data_free = WalkFreeList(df);
+      for (const std::string& s : in.data_free.faults) Damage(df, s);
+    }
+    if (!kf.HasHeader() || !data_ok) return;
+    int32_t total = df.Records();
+    std::vector<int> owner(static_cast<size_t>(total) + 1, -1);
+    for (int32_t n : in.data_free.records) owner[n] = -2;
+    for (const KeyEntry& k : in.key_tree.keys) {
+      if (IsEndKey(k.key)) continue;
+      bool shaped = k.key.size() == static_cast<size_t>(kScreenKeyLength);
+      for (int i : {0, 1, 2, 3, 4, 11, 12, 13, 14})
+        shaped = shaped && k.key[i] >= '0' && k.key[i] <= '9';
+      if (!shaped) {
+        Damage(kf, Say("key \"%s\" is not a record key", Printable(k.key).c_str()));
+        continue;
+      }
+      StoredRecord r = ReadChain(df, k.key, k.value);
+      int index = static_cast<int>(in.records.size());
+      for (int32_t n : r.chain) {
+        if (n < 1 || n > total) continue;
+        if (owner[n] == -2)
+          Damage(df, Say("sub-record %d is both free and part of record \"%s\"", n, Printable(k.key).c_str()));
+        else if (owner[n] >= 0)
+          Damage(df, Say("sub-record %d is part of two records, \"%s\" and \"%s\"", n,
+                         Printable(in.records[owner[n]].key).c_str(), Printable(k.key).c_str()));
+        if (owner[n] != -2) owner[n] = index;
+      }
+      if (!r.ok) Damage(kf, Say("record \"%s\" (first sub-record %d): %s", Printable(k.key).c_str(), k.value, r.fault.c_str()));
+      in.records.push_back(r);
+    }
+    int32_t in_chains = 0;
+    for (int32_t n = 1; n <= total; ++n) {
+      if (owner[n] >= 0) ++in_chains;
+      if (owner[n] == -1) Damage(df, Say("sub-record %d is neither free nor part of any record", n));
+    }
+    Counts(df, in.data_free, in_chains, "sub-records");
+  }
+
+  // Each return's taxpayer record is filed exactly once, under its own
+  // search key; each entry between the end entries names a return.
+  void Directory() {
+    FileImage& sf = in.search;
+    for (const StoredRecord& r : in.records)
+      if (r.ok && r.Code() == kTaxpayerCode && r.key.compare(11, 4, "0000") == 0) in.returns[r.Ref()] = &r;
+    if (!sf.HasHeader() || !in.keys.HasHeader()) return;
+    std::map<long, int> entries;
+    for (const KeyEntry& e : in.search_tree.keys) {
+      if (IsEndKey(e.key)) continue;
+      std::string shown = Printable(e.key);
+      long ref = -1;
+      if (e.key.size() == static_cast<size_t>(kSearchKeyLength)) {
+        ref = 0;
+        for (int i = 6; i < 11 && ref >= 0; ++i)
+          ref = e.key[i] >= '0' && e.key[i] <= '9' ? ref * 10 + (e.key[i] - '0') : -1;
+      }
+      if (ref < 0) {
+        Damage(sf, Say("entry \"%s\" does not end in a reference number", shown.c_str()));
+        continue;
+      }
+      if (e.value != ref) Damage(sf, Say("entry \"%s\" carries return number %d", shown.c_str(), e.value));
+      auto tp = in.returns.find(ref);
+      if (tp == in.returns.end()) {
+        Damage(sf, Say("entry \"%s\" names return %05ld, which has no taxpayer record", shown.c_str(), ref));
+        continue;
+      }
+      if (e.key.compare(0, 6, TaxpayerSearchKey(*tp->second)) != 0) {
+        Damage(sf, Say("entry \"%s\" files return %05ld under a search key it no longer has (\"%s\")", shown.c_str(),
+                       ref, Printable(TaxpayerSearchKey(*tp->second)).c_str()));
+        continue;
+      }
+      ++entries[ref];
+    }
+    for (const auto& [ref, tp] : in.returns) {
+      std::string key = TaxpayerSearchKey(*tp);
+      int n = entries.count(ref) ? entries[ref] : 0;
+      if (n == 0)
+        Damage(sf, Say("return %05ld (search key \"%s\") has no entry in the name-search file", ref, Printable(key).c_str()));
+      if (IsEndKey(key))
+        Damage(sf, Say("return %05ld has the search key \"%s\", which cannot be filed", ref, Printable(key).c_str()));
+    }
+    std::set<long> orphaned;
+    for (const StoredRecord& r : in.records)
+      if (r.Ref() > 0 && !in.returns.count(r.Ref())) orphaned.insert(r.Ref());
+    for (long ref : orphaned)
+      Note(in.keys, Say("return %05ld has screen records but no taxpayer record (an erase did not finish?)", ref));
+  }
+
+  void Preparers() {
+    FileImage& f = in.preparers;
+    if (!Readable(f) || !Header(f, true, kPreparerSize)) return;
+    if (f.Records() < kPreparers)
+      Damage(f, Say("the file holds %d preparer records; the program needs %d", f.Records(), kPreparers));
+    for (int32_t n = 1; n <= f.Records() && n <= kPreparers; ++n) {
+      int32_t own = static_cast<int32_t>(GetLe32(f.Record(n)));
+      if (own != 0 && own != n) Damage(f, Say("preparer record %d carries the number %d", n, own));
+    }
+  }
+
+  void Options() {
+    FileImage& f = in.options;
+    if (!Readable(f)) return;
+    if (f.bytes.size() != static_cast<size_t>(kOptSize)) {
+      Damage(f, Say("the file is %d bytes long; the options record has %d", static_cast<int>(f.bytes.size()), kOptSize));
+      return;
+    }
+    std::vector<uint8_t> opt = f.bytes;
+    ScrambleOpt(opt.data(), kOptSize, 0);
+    if (std::memcmp(opt.data() + kOptVersion, kOptVersionText, kOptVersionLength) != 0)
+      Damage(f, "the options record does not carry the version \"1040-1.0\"");
+  }
+};
+
+}  // namespace
+
+CheckReport CheckInstallation(const std::string& dir, Installation& in) {
+  CheckReport rep;
+  in = Installation{};
+  in.search = LoadImage(dir, kSearchFileName);
+  in.keys = LoadImage(dir, kScreenKeysName);
+  in.data = LoadImage(dir, kScreenDataName);
+  in.preparers = LoadImage(dir, kPreparerFileName);
+  in.options = LoadImage(dir, kOptionsFileName);
+  Checker c{in, rep};
+  in.search_tree_sound =
+      c.KeyFile(in.search, kSearchKeyLength, in.search_tree, in.search_free, {kSearchLowEnd, kSearchHighEnd});
+  in.key_tree_sound = c.KeyFile(in.keys, kScreenKeyLength, in.key_tree, in.key_free, {kScreenHighEnd});
+  c.ScreenRecords();
+  c.Directory();
+  c.Preparers();
+  c.Options();
+  return rep;
+}
+
+CheckReport CheckInstallation(const std::string& dir) {
+  Installation in;
+  return CheckInstallation(dir, in);
+}
+
+std::string FormatReport(const CheckReport& r) {
+  std::string out;
+  for (const Finding& f : r.unreadable) out += f.file + ": " + f.text + "\n";
+  for (const Finding& f : r.damaged) out += f.file + ": " + f.text + "\n";
+  for (const Finding& f : r.notes) out += f.file + ": note: " + f.text + "\n";
+  return out;
+}
+
+}  // namespace storage

@@ -1,0 +1,18 @@
+// The returns of an installation and their screen records in readable
+// form: plain text for people, JSON for other programs. Works from the
+// images the check read, so that damaged files can still be looked at; a
+// record whose chain is not sound is named with its fault and skipped.
+#pragma once
+
+#include <string>
+
+#include "storage/file_check.h"
+
+namespace storage {
+
+// Every return (ref < 0) or the one return `ref`: reference number,
+// search key, names, then each screen record by its code and instance with
+// its non-zero numbers and its runs of text.
+std::string DumpReturns(const Installation& in, long ref, bool json);
+
+}  // namespace storage

@@ -1,0 +1,363 @@
+#include "storage/repair.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_io.h"
+#include "storage/byte_order.h"
+#include "storage/crc16.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
+#include "storage/key_file.h"
+#include "storage/record_file.h"
+#include "storage/record_store.h"
+
+namespace storage {
+
+namespace {
+
+template <typename... A>
+std::string Say(const char* format, A... args) {
+  char text[500];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
+  ::unlink(path.c_str());
+  int fd = platform::Open(path.c_str(), platform::OpenMode::CreateNew);
+  if (fd < 0) return why = "cannot create " + path + ": " + std::strerror(platform::LastError()), false;
+  ssize_t n = bytes.empty() ? 0 : platform::WriteAt(fd, bytes.data(), bytes.size(), 0);
+  bool ok = n == static_cast<ssize_t>(bytes.size());
+  if (!ok) why = "cannot write " + path + ": " + std::strerror(platform::LastError());
+  if (platform::Close(fd) != 0 && ok) {
+    why = "cannot close " + path + ": " + std::strerror(platform::LastError());
+    ok = false;
+  }
+  return ok;
+}
+
+// Puts `bytes` in place of the file: written beside it, then renamed over.
+bool Replace(const FileImage& f, const std::vector<uint8_t>& bytes, std::string& why) {
+  std::string tmp = f.path + ".new";
+  if (!WriteWhole(tmp, bytes, why)) return false;
+  if (::rename(tmp.c_str(), f.path.c_str()) != 0)
+    return why = "cannot rename " + tmp + ": " + std::strerror(errno), false;
+  return true;
+}
+
+bool ClearFlag(const FileImage& f, std::string& why) {
+  int fd = platform::Open(f.path.c_str(), platform::OpenMode::ReadWrite);
+  if (fd < 0) return why = "cannot open " + f.path + ": " + std::strerror(platform::LastError()), false;
+  uint8_t zero = 0;
+  bool ok = platform::WriteAt(fd, &zero, 1, kHdrFlag) == 1;
+  ok = platform::Close(fd) == 0 && ok;
+  if (!ok) why = "cannot clear the flag of " + f.path + ": " + std::strerror(platform::LastError());
+  return ok;
+}
+
+// A new key file holding exactly `keys`, made through the key-file engine
+// beside the old one and renamed over it.
+bool RebuildKeyFile(const FileImage& f, int key_length, const std::map<std::string, int32_t>& keys,
+                    std::string& why) {
+  std::string tmp = f.path + ".new";
+  ::unlink(tmp.c_str());
+  int r = lioCreate(tmp.c_str(), key_length, kKeyFileKind);
+  if (r < 0) return why = Say("cannot create %s (error %d)", tmp.c_str(), r), false;
+  int slot = lioOpen(tmp.c_str());
+  if (slot < 0) return why = Say("cannot open %s (error %d)", tmp.c_str(), slot), false;
+  for (const auto& [key, value] : keys) {
+    int32_t v = lioInsert(slot, key.c_str(), value);
+    if (v < 0) {
+      lioAbandon(slot);
+      return why = Say("cannot file key \"%s\" in %s (error %d)", Printable(key).c_str(), tmp.c_str(), v), false;
+    }
+  }
+  r = lioClose(slot);
+  if (r < 0) return why = Say("cannot close %s (error %d)", tmp.c_str(), r), false;
+  if (::rename(tmp.c_str(), f.path.c_str()) != 0)
+    return why = "cannot rename " + tmp + ": " + std::strerror(errno), false;
+  return true;
+}
+
+bool Blank(const uint8_t* r, int length) {
+  for (int i = 4; i < length; ++i)
+    if (r[i]) return false;
+  return true;
+}
+
+bool Digits(const uint8_t* p, int n) {
+  for (int i = 0; i < n; ++i)
+    if (p[i] < '0' || p[i] > '9') return false;
+  return true;
+}
+
+std::string BackupFolder(const std::string& dir, long now) {
+  std::time_t t = static_cast<std::time_t>(now);
+  std::tm tm;
+  localtime_r(&t, &tm);
+  char stamp[40];
+  std::strftime(stamp, sizeof stamp, "backup-%Y%m%d-%H%M%S", &tm);
+  std::string base = Join(dir, stamp);
+  std::string path = base;
+  for (int i = 2; ::mkdir(path.c_str(), 0777) != 0; ++i) {
+    if (errno != EEXIST || i > 99) return "";
+    path = base + "-" + std::to_string(i);
+  }
+  return path;
+}
+
+struct Repairer {
+  const std::string& dir;
+  Installation& in;
+  RepairReport& rep;
+  std::string why;
+
+  // The screen records that stay, by key; their sub-records.
+  std::map<std::string, StoredRecord> kept;
+  std::vector<uint8_t> claimed;
+
+  bool Claim(const StoredRecord& r) {
+    for (int32_t n : r.chain)
+      if (claimed[n]) return false;
+    for (int32_t n : r.chain) claimed[n] = 1;
+    return true;
+  }
+
+  void ChooseRecords() {
+    claimed.assign(static_cast<size_t>(in.data.Records()) + 1, 0);
+    std::set<std::string> prefixes;
+    for (const StoredRecord& r : in.records) {
+      if (!r.ok) {
+        rep.dropped.push_back(Say("record \"%s\": %s", Printable(r.key).c_str(), r.fault.c_str()));
+        continue;
+      }
+      if (!Claim(r)) {
+        rep.dropped.push_back(Say("record \"%s\": shares its sub-records with another record", Printable(r.key).c_str()));
+        continue;
+      }
+      kept[r.key] = r;
+      prefixes.insert(r.key.substr(0, kSrKeyLength));
+    }
+    if (in.key_tree_sound) return;
+    // The tree may have lost keys: every complete chain that starts in a
+    // first sub-record and is not named yet comes back, under its key with
+    // the number 0000 (the only one the program stores under).
+    const FileImage& df = in.data;
+    for (int32_t n = 1; n <= df.Records(); ++n) {
+      const uint8_t* s = df.Record(n);
+      if (claimed[n] || s[kSrSeq] != 0x30 || !Digits(s, 5)) continue;
+      if (Crc16(s, kSrCrc) != GetLe16(s + kSrCrc)) continue;
+      std::string prefix(reinterpret_cast<const char*>(s), kSrKeyLength);
+      if (prefixes.count(prefix)) continue;
+      StoredRecord r = ReadChain(df, prefix + "0000", n);
+      if (!r.ok || !Claim(r)) continue;
+      rep.done.push_back(Say("record \"%s\" recovered from its sub-records (first %d)", Printable(r.key).c_str(), n));
+      prefixes.insert(prefix);
+      kept[r.key] = r;
+    }
+  }
+
+  // Sub-records that no kept record owns and that are not blank.
+  void ListLeftovers() {
+    const FileImage& df = in.data;
+    for (int32_t n = 1; n <= df.Records(); ++n) {
+      const uint8_t* s = df.Record(n);
+      if (claimed[n] || Blank(s, kSubRecordSize)) continue;
+      if (Crc16(s, kSrCrc) != GetLe16(s + kSrCrc))
+        rep.dropped.push_back(Say("sub-record %d: fails its CRC", n));
+      else
+        rep.dropped.push_back(Say("sub-record %d (\"%s\", part %d): belongs to no complete chain", n,
+                                  Printable(std::string(reinterpret_cast<const char*>(s), kSrKeyLength)).c_str(),
+                                  s[kSrSeq] - 0x30 + 1));
+    }
+  }
+
+  bool ScreenKeys() {
+    std::map<std::string, int32_t> keys;
+    for (const KeyEntry& k : in.key_tree.keys)
+      if (IsEndKey(k.key)) keys[k.key] = k.value;
+    keys.emplace(kScreenHighEnd, 0);
+    for (const auto& [key, r] : kept) keys[key] = r.chain.front();
+    std::map<std::string, int32_t> old;
+    for (const KeyEntry& k : in.key_tree.keys) old[k.key] = k.value;
+    if (in.key_tree_sound && old == keys) {
+      if (in.keys.h.flag == 0) return true;
+      if (!ClearFlag(in.keys, why)) return false;
+      rep.done.push_back(in.keys.name + ": open-for-update flag cleared (the file is consistent)");
+      return true;
+    }
+    if (!RebuildKeyFile(in.keys, kScreenKeyLength, keys, why)) return false;
+    rep.done.push_back(Say("%s: rebuilt with %d records", in.keys.name.c_str(), static_cast<int>(kept.size())));
+    return true;
+  }
+
+  bool ScreenData() {
+    const FileImage& df = in.data;
+    bool changed = in.damaged_file.count(df.name) > 0;
+    int32_t total = df.Records();
+    std::vector<uint8_t> free(static_cast<size_t>(total) + 1, 0);
+    for (int32_t n : in.data_free.records) free[n] = 1;
+    int32_t used = 0;
+    for (int32_t n = 1; n <= total; ++n) {
+      used += claimed[n];
+      // Each record is either in a kept chain or on the free list.
+      changed = changed || claimed[n] == free[n];
+    }
+    changed = changed || used != df.h.in_use;
+    if (!changed) {
+      if (df.h.flag == 0) return true;
+      if (!ClearFlag(df, why)) return false;
+      rep.done.push_back(df.name + ": open-for-update flag cleared (the file is consistent)");
+      return true;
+    }
+    // Whole records only; every record no kept chain owns becomes free,
+    // the list ascending so that the lowest numbers are used again first.
+    std::vector<uint8_t> out(df.bytes.begin(), df.bytes.begin() + kHeaderSize + int64_t{total} * kSubRecordSize);
+    int32_t head = 0;
+    int32_t freed = 0;
+    for (int32_t n = total; n >= 1; --n) {
+      if (claimed[n]) continue;
+      uint8_t* r = out.data() + kHeaderSize + int64_t{n - 1} * kSubRecordSize;
+      std::memset(r, 0, kSubRecordSize);
+      PutLe32(r, static_cast<uint32_t>(head));
+      head = n;
+      ++freed;
+    }
+    PutLe32(out.data() + kHdrFreeList, static_cast<uint32_t>(head));
+    PutLe32(out.data() + kHdrInUse, static_cast<uint32_t>(used));
+    out[kHdrFlag] = 0;
+    if (!Replace(df, out, why)) return false;
+    rep.done.push_back(Say("%s: free list rebuilt, %d sub-records in use, %d free", df.name.c_str(), used, freed));
+    return true;
+  }
+
+  bool SearchFile() {
+    std::map<std::string, int32_t> keys;
+    keys[kSearchLowEnd] = 0;
+    keys[kSearchHighEnd] = 0;
+    for (const KeyEntry& k : in.search_tree.keys)
+      if (IsEndKey(k.key) && keys.count(k.key)) keys[k.key] = k.value;
+    for (const auto& [key, r] : kept) {
+      if (r.Code() != kTaxpayerCode || key.compare(11, 4, "0000") != 0) continue;
+      std::string sk = TaxpayerSearchKey(r);
+      if (IsEndKey(sk)) {
+        rep.dropped.push_back(Say("return %05ld: its search key \"%s\" cannot be filed", r.Ref(), Printable(sk).c_str()));
+        continue;
+      }
+      keys[sk + Say("%05ld", r.Ref())] = static_cast<int32_t>(r.Ref());
+    }
+    std::map<std::string, int32_t> old;
+    for (const KeyEntry& k : in.search_tree.keys) old[k.key] = k.value;
+    const FileImage& sf = in.search;
+    if (in.search_tree_sound && old == keys) {
+      if (sf.h.flag == 0) return true;
+      if (!ClearFlag(sf, why)) return false;
+      rep.done.push_back(sf.name + ": open-for-update flag cleared (the file is consistent)");
+      return true;
+    }
+    for (const auto& [key, value] : old)
+      if (!keys.count(key) || keys[key] != value)
+        rep.dropped.push_back(Say("search entry \"%s\" (return %d)", Printable(key).c_str(), value));
+    if (!RebuildKeyFile(sf, kSearchKeyLength, keys, why)) return false;
+    rep.done.push_back(Say("%s: rebuilt from the taxpayer records, %d returns", sf.name.c_str(),
+                           static_cast<int>(keys.size()) - 2));
+    return true;
+  }
+
+  bool Preparers() {
+    const FileImage& f = in.preparers;
+    if (f.Records() >= kPreparers && f.h.flag == 0 && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
+      return true;
+    std::vector<uint8_t> out(f.bytes.begin(), f.bytes.begin() + kHeaderSize + int64_t{f.Records()} * kPreparerSize);
+    if (f.Records() < kPreparers) {
+      out.resize(kHeaderSize + size_t{kPreparerSize} * kPreparers, 0);
+      rep.done.push_back(Say("%s: filled up with empty preparer records to %d", f.name.c_str(), kPreparers));
+    }
+    out[kHdrFlag] = 0;
+    if (!Replace(f, out, why)) return false;
+    if (f.h.flag) rep.done.push_back(f.name + ": open-for-update flag cleared");
+    return true;
+  }
+
+  bool Backup(long now) {
+    std::string folder = BackupFolder(dir, now);
+    if (folder.empty()) return why = "cannot make a backup folder in " + dir + ": " + std::strerror(errno), false;
+    for (const FileImage* f : {&in.search, &in.data, &in.keys, &in.preparers, &in.options}) {
+      if (f->state != FileImage::State::Read) continue;
+      if (!WriteWhole(Join(folder, f->name), f->bytes, why)) return false;
+    }
+    rep.backup = folder;
+    return true;
+  }
+};
+
+}  // namespace
+
+int RepairReport::ExitStatus() const {
+  if (!refused.empty()) return 2;
+  return after.ExitStatus() == 0 ? 0 : 1;
+}
+
+RepairReport RepairInstallation(const std::string& dir, long now) {
+  RepairReport rep;
+  Installation in;
+  rep.before = CheckInstallation(dir, in);
+  if (!rep.before.unreadable.empty()) {
+    const Finding& f = rep.before.unreadable.front();
+    rep.refused = f.file + ": " + f.text + "; nothing changed";
+    return rep;
+  }
+  if (rep.before.ExitStatus() == 0) {
+    rep.after = rep.before;
+    return rep;
+  }
+  if (!in.data.HasHeader() || in.data.h.record_length != kSubRecordSize) {
+    rep.refused = std::string(kScreenDataName) + ": its header does not give the records' length, so its "
+                  "sub-records cannot be found; nothing changed";
+    return rep;
+  }
+  if (!in.preparers.HasHeader() || in.preparers.h.record_length != kPreparerSize) {
+    rep.refused = std::string(kPreparerFileName) + ": its header does not give the records' length; nothing changed";
+    return rep;
+  }
+  Repairer r{dir, in, rep, ""};
+  if (!r.Backup(now)) {
+    rep.refused = r.why + "; nothing changed";
+    return rep;
+  }
+  r.ChooseRecords();
+  r.ListLeftovers();
+  bool ok = r.ScreenKeys() && r.ScreenData() && r.SearchFile() && r.Preparers();
+  if (!ok) rep.done.push_back("stopped: " + r.why);
+  rep.after = CheckInstallation(dir);
+  return rep;
+}
+
+std::string FormatRepair(const RepairReport& r) {
+  std::string out;
+  if (!r.refused.empty()) return "cannot repair: " + r.refused + "\n";
+  if (r.backup.empty()) return "all files are sound; nothing changed\n";
+  out += "the files as they were are copied to " + r.backup + "\n";
+  for (const std::string& s : r.done) out += "repaired: " + s + "\n";
+  for (const std::string& s : r.dropped) out += "left out: " + s + "\n";
+  if (r.after.ExitStatus() == 0) {
+    out += "the check now finds all files sound\n";
+  } else {
+    out += "the check still finds:\n" + FormatReport(r.after);
+  }
+  return out;
+}
+
+}  // namespace storage

@@ -1,0 +1,201 @@
+// The check, the repair and the dump on an installation that a scripted
+// session filled, damaged in one way per case.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <unistd.h>
+
+#include "session_driver.h"
+#include "storage/byte_order.h"
+#include "storage/file_check.h"
+#include "storage/installation.h"
+#include "storage/record_dump.h"
+#include "storage/repair.h"
+#include "storage_fixture.h"
+
+namespace {
+
+using namespace testing_storage;
+using storage::CheckInstallation;
+using storage::CheckReport;
+
+class CheckTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    ASSERT_TRUE(storage::CreateInstallation(dir_.path()).ok);
+    ::setenv("TXDATA", dir_.path().c_str(), 1);
+    RunSession(-1);
+    ::unsetenv("TXDATA");
+    storage::lioInit();
+  }
+  std::string Path(const char* name) { return dir_.File(name); }
+  std::string All(const CheckReport& r) { return storage::FormatReport(r); }
+};
+
+TEST_F(CheckTest, TheSessionsFilesAreSoundAndHoldWhatWasStored) {
+  storage::Installation in;
+  CheckReport r = CheckInstallation(dir_.path(), in);
+  EXPECT_EQ(r.ExitStatus(), 0) << All(r);
+  EXPECT_EQ(CompareWithModel(in, static_cast<int>(SessionOps().size())), "");
+  EXPECT_EQ(in.returns.size(), 3u);  // 1, 2 and 4; 3 was erased
+}
+
+// First sub-record of a record, from the key file.
+int32_t FirstOf(const std::string& dir, const std::string& key) {
+  storage::Installation in;
+  CheckInstallation(dir, in);
+  for (const storage::KeyEntry& k : in.key_tree.keys)
+    if (k.key == key) return k.value;
+  return 0;
+}
+
+void Poke(const std::string& path, size_t at, uint8_t value) {
+  std::vector<uint8_t> b = ReadAll(path);
+  b.at(at) = value;
+  WriteAll(path, b);
+}
+
+void SearchFile(const std::string& path, const std::function<void(int)>& change) {
+  storage::lioInit();
+  int slot = storage::lioOpen(path.c_str());
+  ASSERT_GE(slot, 0);
+  change(slot);
+  storage::lioClose(slot);
+}
+
+TEST_F(CheckTest, EachDamageIsFoundNamedAndRepairedKeepingTheSoundRecords) {
+  const std::string damaged_key = RecordKey(4, "C010 A");
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* found;        // a finding that says what is wrong
+    const char* lost;         // the record the repair may not bring back, or null
+    const char* repair_says;  // a line of the repair's report
+  } cases[] = {
+      {"a flagged key file", [&] { Poke(Path("T88SC.KEY"), 41, 1); },
+       "T88SC.KEY: the open-for-update flag is set", nullptr, "T88SC.KEY: open-for-update flag cleared"},
+      {"a flagged search file", [&] { Poke(Path("T88PT.SCH"), 41, 1); },
+       "T88PT.SCH: the open-for-update flag is set", nullptr, "T88PT.SCH: open-for-update flag cleared"},
+      {"a sub-record's byte changed",
+       [&] { Poke(Path("T88SC.DAT"), 128 + (FirstOf(dir_.path(), damaged_key) - 1) * 256 + 40, 'Q'); },
+       "fails its CRC", "00004C010 A0000", "left out: record \"00004C010 A0000\""},
+      {"keys lost from the key file's root",
+       [&] {
+         std::vector<uint8_t> b = ReadAll(Path("T88SC.KEY"));
+         int32_t root = static_cast<int32_t>(storage::GetLe32(b.data() + 29));
+         b[128 + (root - 1) * 465] -= 3;  // the last three keys fall off
+         WriteAll(Path("T88SC.KEY"), b);
+       },
+       "T88SC.KEY: the header counts", nullptr, "recovered from its sub-records"},
+      {"a free list that runs in a circle",
+       [&] {
+         std::vector<uint8_t> b = ReadAll(Path("T88SC.DAT"));
+         uint32_t head = storage::GetLe32(b.data() + 23);
+         ASSERT_NE(head, 0u);
+         storage::PutLe32(b.data() + 128 + (head - 1) * 256, head);
+         WriteAll(Path("T88SC.DAT"), b);
+       },
+       "the free list runs in a circle", nullptr, "T88SC.DAT: free list rebuilt"},
+      {"a return missing from the search file",
+       [&] { SearchFile(Path("T88PT.SCH"), [](int s) { storage::lioDelete(s, "BROWN 00001"); }); },
+       "return 00001 (search key \"BROWN \") has no entry", nullptr, "T88PT.SCH: rebuilt"},
+      {"a stale search entry",
+       [&] { SearchFile(Path("T88PT.SCH"), [](int s) { storage::lioInsert(s, "SMITH 00001", 1); }); },
+       "entry \"SMITH 00001\" files return 00001 under a search key it no longer has", nullptr,
+       "left out: search entry \"SMITH 00001\""},
+      {"an entry naming an erased return",
+       [&] { SearchFile(Path("T88PT.SCH"), [](int s) { storage::lioInsert(s, "ADAMS 00003", 3); }); },
+       "names return 00003, which has no taxpayer record", nullptr, "T88PT.SCH: rebuilt"},
+      {"a header count that is wrong",
+       [&] {
+         std::vector<uint8_t> b = ReadAll(Path("T88SC.DAT"));
+         storage::PutLe32(b.data() + 37, storage::GetLe32(b.data() + 37) + 1);
+         WriteAll(Path("T88SC.DAT"), b);
+       },
+       "sub-records in use and the free list holds", nullptr, "T88SC.DAT: free list rebuilt"},
+      {"a data file cut short",
+       [&] { EXPECT_EQ(::truncate(Path("T88SC.DAT").c_str(), static_cast<off_t>(ReadAll(Path("T88SC.DAT")).size() - 100)), 0); },
+       "the file ends 156 bytes into record", "*", "T88SC.DAT: free list rebuilt"},
+  };
+  const std::vector<uint8_t> pristine[] = {ReadAll(Path("T88PT.SCH")), ReadAll(Path("T88SC.KEY")),
+                                           ReadAll(Path("T88SC.DAT"))};
+  for (const Case& c : cases) {
+    WriteAll(Path("T88PT.SCH"), pristine[0]);
+    WriteAll(Path("T88SC.KEY"), pristine[1]);
+    WriteAll(Path("T88SC.DAT"), pristine[2]);
+    c.damage();
+    std::vector<uint8_t> damaged = ReadAll(Path("T88SC.DAT"));
+    CheckReport r = CheckInstallation(dir_.path());
+    EXPECT_EQ(r.ExitStatus(), 1) << c.name;
+    EXPECT_NE(All(r).find(c.found), std::string::npos) << c.name << ":\n" << All(r);
+    EXPECT_EQ(ReadAll(Path("T88SC.DAT")), damaged) << c.name << ": the check changed a byte";
+
+    storage::RepairReport rep = storage::RepairInstallation(dir_.path(), 0);
+    std::string said = storage::FormatRepair(rep);
+    EXPECT_EQ(rep.ExitStatus(), 0) << c.name << ":\n" << said;
+    EXPECT_NE(said.find(c.repair_says), std::string::npos) << c.name << ":\n" << said;
+    EXPECT_EQ(ReadAll(rep.backup + "/T88SC.DAT"), damaged) << c.name << ": the backup";
+    std::system(("rm -rf " + rep.backup).c_str());
+
+    storage::Installation in;
+    ASSERT_EQ(CheckInstallation(dir_.path(), in).ExitStatus(), 0) << c.name;
+    Model want;
+    for (const Op& op : SessionOps()) Apply(want, op);
+    for (const auto& [key, content] : want) {
+      const storage::StoredRecord* got = nullptr;
+      for (const storage::StoredRecord& s : in.records)
+        if (s.key == key) got = &s;
+      bool may_lack = c.lost && (std::string(c.lost) == "*" || key == c.lost);
+      if (!got) {
+        EXPECT_TRUE(may_lack) << c.name << ": " << key << " is gone";
+        continue;
+      }
+      EXPECT_EQ(got->values, content.values) << c.name << ": " << key;
+      EXPECT_EQ(got->text, content.text) << c.name << ": " << key;
+    }
+  }
+}
+
+TEST_F(CheckTest, AMissingFileIsStatusTwoAndTheRepairChangesNothing) {
+  ASSERT_EQ(::unlink(Path("T88SC.KEY").c_str()), 0);
+  Poke(Path("T88SC.DAT"), 41, 1);
+  std::vector<uint8_t> before = ReadAll(Path("T88SC.DAT"));
+  CheckReport r = CheckInstallation(dir_.path());
+  EXPECT_EQ(r.ExitStatus(), 2);
+  EXPECT_NE(All(r).find("T88SC.KEY: the file is missing"), std::string::npos) << All(r);
+  storage::RepairReport rep = storage::RepairInstallation(dir_.path(), 0);
+  EXPECT_EQ(rep.ExitStatus(), 2);
+  EXPECT_TRUE(rep.backup.empty());
+  EXPECT_EQ(ReadAll(Path("T88SC.DAT")), before);
+}
+
+TEST_F(CheckTest, TheDumpShowsEachReturnAndItsRecords) {
+  storage::Installation in;
+  CheckInstallation(dir_.path(), in);
+  std::string text = storage::DumpReturns(in, -1, false);
+  EXPECT_NE(text.find("return 00001  search key \"BROWN \"  names \"TAXPAYER 1\""), std::string::npos) << text;
+  EXPECT_NE(text.find("return 00002  search key \"JONAS \""), std::string::npos) << text;
+  EXPECT_EQ(text.find("return 00003"), std::string::npos) << text;
+  EXPECT_NE(text.find("  record C010 instance A\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    number 10 = 1\n"), std::string::npos) << text;  // filing status
+  // Seed 33's numbers start at index 5 and its text at position 1.
+  Content c = MakeContent(storage::kGeneralValues, 33);
+  EXPECT_NE(text.find("    number 5 = " + std::to_string(c.values[5]) + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    text at 1: \"" + c.text.substr(0, 8) + "\"\n"), std::string::npos) << text;
+
+  std::string one = storage::DumpReturns(in, 4, false);
+  EXPECT_NE(one.find("return 00004"), std::string::npos);
+  EXPECT_EQ(one.find("return 00001"), std::string::npos);
+  EXPECT_EQ(storage::DumpReturns(in, 3, false), "return 00003 is not on file\n");
+
+  std::string json = storage::DumpReturns(in, 1, true);
+  EXPECT_NE(json.find("{\"ref\": 1, \"search_key\": \"BROWN \", \"names\": \"TAXPAYER 1\""), std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"code\": \"A010\", \"instance\": \"\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"10\": 1"), std::string::npos) << json;
+  EXPECT_EQ(json.back(), '\n');
+}
+
+}  // namespace

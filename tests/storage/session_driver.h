@@ -1,0 +1,216 @@
+// A scripted session on an installation: returns added, renamed and
+// erased through the directory's routines, screen records stored and
+// erased through the record store, in a fixed order. Alongside runs a
+// model of what the files must hold after each completed step, so that a
+// session cut short (by a failing file call or a kill) can be compared with
+// what had completed.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "directory/current_return.h"
+#include "directory/taxpayer.h"
+#include "shell/screen_handler.h"
+#include "storage/data_files.h"
+#include "storage/data_image.h"
+#include "storage/file_check.h"
+#include "storage/key_file.h"
+#include "storage/rec_ctx.h"
+#include "storage/record_store.h"
+
+namespace testing_storage {
+
+struct Content {
+  std::vector<int32_t> values;
+  std::string text;  // 512 characters
+  bool operator==(const Content&) const = default;
+};
+
+// Record contents from a seed: a few numbers and runs of text whose
+// length grows with the seed, so that large seeds need several
+// sub-records. Seed 0 is the empty record.
+inline Content MakeContent(int nval, int seed) {
+  Content c{std::vector<int32_t>(nval, 0), std::string(storage::kStoredTextLength, ' ')};
+  if (seed == 0) return c;
+  for (int i = seed % 7; i < nval; i += 3 + seed % 5) c.values[i] = seed * 1000 + i - 500;
+  int len = (seed * 37) % 480 + 10;
+  for (int i = 0; i < len; ++i) c.text[i] = (i / 4) % 3 == 2 ? ' ' : static_cast<char>('A' + (seed + i) % 26);
+  return c;
+}
+
+struct Op {
+  enum Kind { kAdd, kRename, kEraseReturn, kPut, kErase } kind;
+  long ref;
+  const char* arg;  // search key (6 characters) or record code (6)
+  int seed;
+};
+
+inline std::string RecordKey(long ref, const char* code) {
+  char k[32];
+  std::snprintf(k, sizeof k, "%05ld%-6.6s0000", ref, code);
+  return k;
+}
+
+// The files' expected content: screen records by key.
+using Model = std::map<std::string, Content>;
+
+inline Content TaxpayerContent(const char* search_key, long ref) {
+  Content c{std::vector<int32_t>(storage::kTaxpayerValues, 0), std::string(storage::kStoredTextLength, ' ')};
+  std::memcpy(c.text.data(), search_key, 6);
+  std::string names = "TAXPAYER " + std::to_string(ref);
+  std::memcpy(c.text.data() + 30, names.data(), names.size());
+  c.text[412] = 'C';  // changed since the last CALC
+  c.values[10] = 1;   // single
+  return c;
+}
+
+// The keys an operation may change.
+inline std::set<std::string> Touches(const Model& before, const Op& op) {
+  std::set<std::string> keys;
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%05ld", op.ref);
+  switch (op.kind) {
+    case Op::kAdd:
+    case Op::kRename: keys.insert(RecordKey(op.ref, storage::kTaxpayerCode)); break;
+    case Op::kEraseReturn:
+      for (const auto& [k, c] : before)
+        if (k.compare(0, 5, prefix) == 0) keys.insert(k);
+      break;
+    case Op::kPut:
+    case Op::kErase: keys.insert(RecordKey(op.ref, op.arg)); break;
+  }
+  return keys;
+}
+
+inline void Apply(Model& m, const Op& op) {
+  std::string tp = RecordKey(op.ref, storage::kTaxpayerCode);
+  switch (op.kind) {
+    case Op::kAdd:
+    case Op::kRename: m[tp] = TaxpayerContent(op.arg, op.ref); break;
+    case Op::kEraseReturn:
+      for (const std::string& k : Touches(m, op)) m.erase(k);
+      break;
+    case Op::kPut: {
+      Content c = MakeContent(storage::kGeneralValues, op.seed);
+      if (op.seed == 0) m.erase(RecordKey(op.ref, op.arg));
+      else m[RecordKey(op.ref, op.arg)] = c;
+      break;
+    }
+    case Op::kErase: m.erase(RecordKey(op.ref, op.arg)); break;
+  }
+}
+
+// The session: adds, renames and erases returns, grows, shrinks, empties
+// and erases screen records, with instances of a multi-instance form.
+inline const std::vector<Op>& SessionOps() {
+  static const std::vector<Op> ops = {
+      {Op::kAdd, 1, "SMITH ", 0},       {Op::kPut, 1, "W010  ", 3},
+      {Op::kAdd, 2, "JONES ", 0},       {Op::kPut, 2, "C010 A", 12},
+      {Op::kPut, 2, "C010 B", 40},      {Op::kPut, 1, "W010  ", 13},  // grows to two sub-records
+      {Op::kRename, 1, "BROWN ", 0},    {Op::kAdd, 3, "ADAMS ", 0},
+      {Op::kPut, 3, "A010  ", 7},       {Op::kPut, 2, "C010 A", 2},   // shrinks
+      {Op::kErase, 2, "C010 B", 0},     {Op::kPut, 3, "B010  ", 0},   // empty: nothing stored
+      {Op::kEraseReturn, 3, "ADAMS ", 0}, {Op::kPut, 1, "A010  ", 25},
+      {Op::kRename, 2, "JONAS ", 0},    {Op::kPut, 2, "A010  ", 0},   // never stored: nothing
+      {Op::kPut, 1, "W010  ", 0},       // emptied: removed
+      {Op::kAdd, 4, "ZED   ", 0},       {Op::kPut, 4, "C010 A", 33},
+  };
+  return ops;
+}
+
+inline void FillContext(storage::RecCtx& rc, const Content& c) {
+  for (int i = 0; i < rc.NVal; ++i) rc.Val[i] = i < static_cast<int>(c.values.size()) ? c.values[i] : 0;
+  std::memcpy(rc.Txt, c.text.data(), storage::kStoredTextLength);
+  rc.Txt[storage::kStoredTextLength] = '\0';
+}
+
+// Runs one step on the open data files: returns through the taxpayer
+// screen's own save and erase, screen records as the editing loop stores
+// and erases them.
+inline void RunOp(const Op& op) {
+  using namespace storage;
+  directory::Dir.CurRef = static_cast<int32_t>(op.ref);
+  switch (op.kind) {
+    case Op::kAdd:
+    case Op::kRename:
+      directory::LoadTp();
+      directory::TaxpayerHandler(shell::evLoaded);
+      FillContext(TpRec, TaxpayerContent(op.arg, op.ref));
+      TpRec.Changed = 1;
+      directory::TaxpayerHandler(shell::evSaveQuery);
+      break;
+    case Op::kEraseReturn:
+      directory::LoadTp();
+      directory::TaxpayerHandler(shell::evLoaded);
+      directory::TaxpayerHandler(shell::evEraseQuery);
+      break;
+    case Op::kPut:
+      GetRec(GenRec, op.arg, 0);
+      FillContext(GenRec, MakeContent(kGeneralValues, op.seed));
+      PutRec(GenRec, 1);
+      break;
+    case Op::kErase:
+      GetRec(GenRec, op.arg, 0);
+      EraRec(GenRec);
+      break;
+  }
+  directory::Dir.CurRef = 0;
+}
+
+// Runs the session in this process on the files in TXDATA; after each
+// completed step writes its count to `progress_fd` (when not negative).
+inline void RunSession(int progress_fd) {
+  storage::lioInit();
+  storage::OpenData();
+  int done = 0;
+  for (const Op& op : SessionOps()) {
+    RunOp(op);
+    ++done;
+    if (progress_fd >= 0 && ::write(progress_fd, &done, sizeof done) != sizeof done) _exit(9);
+  }
+  storage::CloseData();
+}
+
+// Compares the screen records on file with the model after `completed`
+// steps: every record is as the completed steps left it, or, if the step
+// that was running changes it, as that step leaves it. With `may_lose`, a
+// record the running step rewrites may also be gone (a torn write of a
+// sub-record that the step was overwriting in place). The empty string
+// when all agree, else the first difference.
+inline std::string CompareWithModel(const storage::Installation& in, int completed, bool may_lose = false) {
+  Model before;
+  for (int i = 0; i < completed; ++i) Apply(before, SessionOps()[i]);
+  Model after = before;
+  if (completed < static_cast<int>(SessionOps().size())) Apply(after, SessionOps()[completed]);
+  Model actual;
+  for (const storage::StoredRecord& r : in.records) {
+    if (!r.ok) return "record " + r.key + " is damaged: " + r.fault;
+    actual[r.key] = {r.values, r.text};
+  }
+  auto state = [](const Model& m, const std::string& k) -> const Content* {
+    auto it = m.find(k);
+    return it == m.end() ? nullptr : &it->second;
+  };
+  auto same = [](const Content* x, const Content* y) { return (!x && !y) || (x && y && *x == *y); };
+  std::set<std::string> keys;
+  for (const Model* m : {&actual, &before, &after})
+    for (const auto& [k, c] : *m) keys.insert(k);
+  for (const std::string& k : keys) {
+    const Content* a = state(actual, k);
+    const Content* b = state(before, k);
+    const Content* f = state(after, k);
+    if (same(a, b) || same(a, f)) continue;
+    if (may_lose && !a && !same(b, f)) continue;
+    return "record " + k + (a ? " differs from what was stored" : " is missing") + " after " +
+           std::to_string(completed) + " completed steps";
+  }
+  return "";
+}
+
+}  // namespace testing_storage

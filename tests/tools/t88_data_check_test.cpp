@@ -1,0 +1,83 @@
+// t88-data check, repair and dump as a user runs them: exit statuses, and
+// refusal beside a running program that holds the installation's lock.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct CheckRun {
+  int status;
+  std::string out;
+};
+
+CheckRun Tool(const std::string& args) {
+  std::string cmd = std::string(T88_BINARY_DIR) + "/t88-data " + args + " 2>&1";
+  CheckRun r{-1, ""};
+  std::FILE* p = ::popen(cmd.c_str(), "r");
+  char buf[512];
+  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+class CheckToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/t88-check-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    ASSERT_EQ(Tool("init " + dir_).status, 0);
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  void Flag(const char* name) {
+    int fd = ::open((dir_ + "/" + name).c_str(), O_WRONLY);
+    char one = 1;
+    ASSERT_EQ(::pwrite(fd, &one, 1, 41), 1);
+    ::close(fd);
+  }
+  std::string dir_;
+};
+
+TEST_F(CheckToolTest, StatusesOfCheckAndRepair) {
+  CheckRun sound = Tool("check " + dir_);
+  EXPECT_EQ(sound.status, 0) << sound.out;
+  Flag("T88SC.DAT");
+  CheckRun flagged = Tool("check " + dir_);
+  EXPECT_EQ(flagged.status, 1) << flagged.out;
+  EXPECT_NE(flagged.out.find("T88SC.DAT: the open-for-update flag is set"), std::string::npos) << flagged.out;
+  CheckRun repaired = Tool("repair " + dir_);
+  EXPECT_EQ(repaired.status, 0) << repaired.out;
+  EXPECT_NE(repaired.out.find("copied to " + dir_ + "/backup-"), std::string::npos) << repaired.out;
+  EXPECT_EQ(Tool("check " + dir_).status, 0);
+  ::unlink((dir_ + "/T88PR.DAT").c_str());
+  CheckRun missing = Tool("check " + dir_);
+  EXPECT_EQ(missing.status, 2) << missing.out;
+  EXPECT_NE(missing.out.find("T88PR.DAT: the file is missing"), std::string::npos) << missing.out;
+}
+
+TEST_F(CheckToolTest, RefusedBesideARunningProgramReadersBesideEachOther) {
+  // A running program holds the directory's lock exclusively.
+  int held = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  for (const char* cmd : {"check ", "repair ", "dump "}) {
+    CheckRun r = Tool(cmd + dir_);
+    EXPECT_EQ(r.status, 2) << cmd << r.out;
+    EXPECT_NE(r.out.find("DATA FILES ARE IN USE BY ANOTHER RUN OF THE PROGRAM: " + dir_), std::string::npos)
+        << cmd << r.out;
+  }
+  // Readers share the lock: check beside a dump, but no repair beside them.
+  ASSERT_EQ(::flock(held, LOCK_SH), 0);
+  EXPECT_EQ(Tool("check " + dir_).status, 0);
+  EXPECT_EQ(Tool("dump " + dir_).status, 0);
+  EXPECT_EQ(Tool("repair " + dir_).status, 2);
+  ::close(held);
+}
+
+}  // namespace

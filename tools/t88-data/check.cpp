@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <string>
+
+#include "commands.h"
+#include "storage/file_check.h"
+
+namespace t88data {
+
+int Check(int argc, char** argv) {
+  if (argc > 1) {
+    std::fprintf(stderr, "usage: t88-data check [DIR]\n");
+    return 2;
+  }
+  std::string dir = argc == 1 ? argv[0] : ".";
+  if (!LockInstallation(dir, false)) return 2;
+  storage::CheckReport r = storage::CheckInstallation(dir);
+  std::fputs(storage::FormatReport(r).c_str(), stdout);
+  switch (r.ExitStatus()) {
+    case 0: std::printf("all data files in %s are sound\n", dir.c_str()); break;
+    case 1: std::printf("data files in %s are damaged; \"t88-data repair\" can mend them\n", dir.c_str()); break;
+    default: std::printf("data files in %s are missing or unreadable\n", dir.c_str()); break;
+  }
+  return r.ExitStatus();
+}
+
+}  // namespace t88data
