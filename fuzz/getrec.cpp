@@ -112,9 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ResetStorage();
   fuzz::PutFile(storage::kScreenKeysName, key_file.data(), key_file.size());
   fuzz::PutFile(storage::kScreenDataName, dat.data(), dat.size());
-  storage::ScKF = static_cast<int16_t>(storage::lioOpen(storage::kScreenKeysName));
-  storage::ScDF = static_cast<int16_t>(storage::lioOpen(storage::kScreenDataName));
-  if (storage::ScKF < 0 || storage::ScDF < 0) return 0;
+  if (!fuzz::Guarded([] {
+        storage::ScKF = storage::OpenDataFile(storage::kScreenKeysName);
+        storage::ScDF = storage::OpenDataFile(storage::kScreenDataName);
+      }))
+    return 0;
 
   storage::TpRec.Got = storage::GenRec.Got = 0;
   char key[storage::kMaxKeyLength + 1] = {};
