@@ -3,8 +3,17 @@
 
 #include <cstdint>
 
+#include "shell/screen_handler.h"
+
 namespace calc {
 
+// Computes the selected return and stores its exceptions; the result is the
+// number of exceptions noted. The event number is not used.
 uint16_t CalcReturn(int16_t event);
+
+// Reads record `code` of the selected return into the general record
+// context, runs the handler's recompute on it and writes it back when that
+// changed a stored record (or always, with `force`).
+void CalcScreen(const char* code, shell::ScreenHandler handler, int16_t force);
 
 }  // namespace calc

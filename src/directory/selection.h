@@ -1,4 +1,5 @@
-// Choosing the tax return to work on.
+// Choosing the tax return to work on, and the instance of a form that a
+// return may hold several times.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +10,25 @@ namespace directory {
 int SelectTp();
 // Paints the selected return's identification line on the given row.
 void ShowTpBanner(int16_t row);
+// Events 0, 1 and 2 of the handlers of multi-instance screens.
+uint16_t InstanceEvents(int16_t event);
+
+// Callbacks of the return list: paint entry `entry` (highlighted or not);
+// fetch the entry next to one already loaded (direction -1 or +1), 1 when
+// there is one.
+void ShowTpRow(int16_t entry, int16_t highlighted);
+int16_t ScanTp(int16_t direction, int16_t entry);
+
+// The selector prompt on field `field`; 1 when a letter was chosen (it is
+// then the sixth character of shell::Loop.RecordCode), else 0.
+int AskSelector(int16_t field);
+// The lookup list of the instances on file; 1 when the chosen one exists.
+int SelectInstance();
+void ShowInstRow(int16_t entry, int16_t highlighted);
+int16_t ScanInst(int16_t direction, int16_t entry);
+
+// Writes into buffer (at least 27 bytes) the selector letters on file for
+// record code `code` of the selected return, in order, NUL-ended.
+void ListSelectors(char* buffer, const char* code);
 
 }  // namespace directory

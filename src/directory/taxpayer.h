@@ -1,9 +1,38 @@
-// The taxpayer record of the selected return.
+// The taxpayer record of the selected return (record "0010", held in
+// storage::TpRec while the return is selected), the name-search file, and
+// the Taxpayer Information screen.
 #pragma once
+
+#include <cstdint>
 
 namespace directory {
 
-// Writes the taxpayer record when the totals the forms pass on have changed.
+inline constexpr const char kTaxpayerCode[] = "0010";
+inline constexpr int32_t kMaxReference = 99999;  // keys hold five digits
+inline constexpr int kSearchKeyWidth = 6;
+inline constexpr int kNamesPosition = 31;  // name(s) as shown on the return
+inline constexpr int kNamesWidth = 45;
+
+// Clears the taxpayer record in memory.
+void ClearTp();
+// Reads the taxpayer record of Dir.CurRef; 1 when it is on file.
+int LoadTp();
+// Writes the taxpayer record.
+void StoreTp();
+// Writes the taxpayer record when the totals the forms pass on, or the
+// status block, have changed.
 void SyncTp();
+
+// Files the selected return in the name-search file under `key` (six
+// characters), or removes that entry.
+void PutSrch(const char* key);
+void EraSrch(const char* key);
+// The 11-character key of the search entry for `key` and `ref`.
+void SearchEntryKey(char* out12, const char* key, int32_t ref);
+
+// Erases every record of the selected return, the taxpayer record too.
+void EraTp();
+
+uint16_t TaxpayerHandler(int16_t event);
 
 }  // namespace directory

@@ -16,6 +16,7 @@ class DispatchTest : public ShellTest {
 
 TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
   shell::Loop.CurRow = 12;  // Taxpayer Information; the return list finds nothing to choose
+  platform::PushKey(Char(27));  // leaves the return list
   Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
   platform::PushKey(Char(27));
   Check([&] {
@@ -47,6 +48,7 @@ TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
   shell::Dispatch();
   EXPECT_EQ(shell::Disp.selection_warned, 0);
   EXPECT_EQ(shell::Loop.CurRow, 12);
+  platform::PushKey(Char(27));  // the return list again
   Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
   platform::PushKey(Char(27));
   Key(kF5);

@@ -207,7 +207,9 @@ TEST_F(DataFilesTest, SaveThenLoadKeepsEveryByteAndDoesNotTruncate) {
   std::memset(OptRec, 0, kOptSize);
   LoadOpt();
   for (int i = 0; i < kOptSize; ++i)
-    if (i < kOptVersion || i >= kOptVersion + 8) EXPECT_EQ(OptRec[i], static_cast<uint8_t>(i)) << i;
+    if (i < kOptVersion || i >= kOptVersion + 8) {
+      EXPECT_EQ(OptRec[i], static_cast<uint8_t>(i)) << i;
+    }
 }
 
 TEST_F(DataFilesTest, OptionsFileFailures) {

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include "commands.h"
+#include "platform/dir_lock.h"
+#include "storage/data_lock.h"
 #include "storage/installation.h"
 
 namespace t88data {
@@ -23,6 +25,14 @@ int Init(int argc, char** argv) {
     }
   } else if (!S_ISDIR(st.st_mode)) {
     std::fprintf(stderr, "t88-data: %s is not a directory\n", dir.c_str());
+    return 1;
+  }
+  // Writers of an installation exclude each other and the program.
+  int lock;
+  platform::LockResult held = platform::LockDirectory(dir.c_str(), true, &lock);
+  if (held != platform::LockResult::Held) {
+    std::fprintf(stderr, "t88-data: %s: %s\n",
+                 held == platform::LockResult::Busy ? storage::kInUseMessage : "cannot lock", dir.c_str());
     return 1;
   }
   storage::InstallResult r = storage::CreateInstallation(dir);

@@ -1,0 +1,205 @@
+// Key-file and record-store operations on key files of 100, 10,000 and
+// 100,000 keys. Beside each time: the pages read and the file-system calls
+// made per operation, counted by the engine and the platform file layer.
+// The engine keeps no page cache, so a search reads one page per level.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "directory/current_return.h"
+#include "platform/file_io.h"
+#include "storage/key_file.h"
+#include "storage/rec_ctx.h"
+#include "storage/record_file.h"
+#include "storage/record_store.h"
+#include "storage/data_files.h"
+
+namespace {
+
+using namespace storage;
+
+std::string Dir() {
+  static std::string dir = [] {
+    char tmpl[] = "/tmp/t88-bench-XXXXXX";
+    return std::string(::mkdtemp(tmpl));
+  }();
+  return dir;
+}
+
+// Screen-record keys of returns 1..n ("%05d" "W2    " "0000").
+void KeyOf(int i, char* key) { std::snprintf(key, 16, "%05dW2    0000", i); }
+
+// A screen key file of n keys (built once per size, then reopened).
+int OpenKeyFile(int n) {
+  std::string path = Dir() + "/K" + std::to_string(n) + ".KEY";
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    lioCreate(path.c_str(), kScreenKeyLength, kKeyFileKind);
+    int s = lioOpen(path.c_str());
+    char key[16];
+    for (int i = 0; i < n; ++i) {
+      KeyOf(2 * i + 1, key);  // odd numbers: even ones are absent
+      lioInsert(s, key, (i % 30000) + 1);
+    }
+    lioClose(s);
+  }
+  return lioOpen(path.c_str());
+}
+
+int Height(int slot) {
+  int h = 0;
+  for (int32_t n = Files.slot[slot].root; n != 0; ++h) {
+    Page p;
+    ReadPage(slot, n, p);
+    n = p.p0;
+    nodFreeAll();
+  }
+  return h;
+}
+
+struct Counts {
+  uint64_t pages, calls;
+  static Counts Now() { return {Engine.pages_read, platform::Files.counters.Calls()}; }
+};
+
+void Report(benchmark::State& state, const Counts& start, int slot) {
+  Counts end = Counts::Now();
+  double ops = static_cast<double>(state.iterations());
+  state.counters["pages_read/op"] = (end.pages - start.pages) / ops;
+  state.counters["fs_calls/op"] = (end.calls - start.calls) / ops;
+  state.counters["levels"] = Height(slot);
+}
+
+void BM_lioSearch(benchmark::State& state) {
+  lioInit();
+  int n = static_cast<int>(state.range(0));
+  int s = OpenKeyFile(n);
+  char key[16];
+  int i = 0;
+  Counts start = Counts::Now();
+  for (auto _ : state) {
+    KeyOf(2 * (i++ % n) + 1, key);
+    benchmark::DoNotOptimize(lioSearch(s, key));
+  }
+  Report(state, start, s);
+  lioClose(s);
+}
+
+// Insert an absent key, then delete it again, so that the tree keeps its
+// size; each is timed on its own.
+void BM_lioInsert(benchmark::State& state) {
+  lioInit();
+  int n = static_cast<int>(state.range(0));
+  int s = OpenKeyFile(n);
+  char key[16];
+  int i = 0;
+  uint64_t pages = 0, calls = 0;
+  for (auto _ : state) {
+    KeyOf(2 * (i++ % n), key);
+    Counts a = Counts::Now();
+    benchmark::DoNotOptimize(lioInsert(s, key, 7));
+    lioFlush(s);
+    Counts b = Counts::Now();
+    pages += b.pages - a.pages;
+    calls += b.calls - a.calls;
+    state.PauseTiming();
+    lioDelete(s, key);
+    lioFlush(s);
+    state.ResumeTiming();
+  }
+  state.counters["pages_read/op"] = static_cast<double>(pages) / state.iterations();
+  state.counters["fs_calls/op"] = static_cast<double>(calls) / state.iterations();
+  state.counters["levels"] = Height(s);
+  lioClose(s);
+}
+
+void BM_lioDelete(benchmark::State& state) {
+  lioInit();
+  int n = static_cast<int>(state.range(0));
+  int s = OpenKeyFile(n);
+  char key[16];
+  int i = 0;
+  uint64_t pages = 0, calls = 0;
+  for (auto _ : state) {
+    KeyOf(2 * (i++ % n), key);
+    state.PauseTiming();
+    lioInsert(s, key, 7);
+    lioFlush(s);
+    state.ResumeTiming();
+    Counts a = Counts::Now();
+    benchmark::DoNotOptimize(lioDelete(s, key));
+    lioFlush(s);
+    Counts b = Counts::Now();
+    pages += b.pages - a.pages;
+    calls += b.calls - a.calls;
+  }
+  state.counters["pages_read/op"] = static_cast<double>(pages) / state.iterations();
+  state.counters["fs_calls/op"] = static_cast<double>(calls) / state.iterations();
+  state.counters["levels"] = Height(s);
+  lioClose(s);
+}
+
+// A typical screen record: a dozen amounts and a name and address, one
+// sub-record on disk.
+void FillTypical(RecCtx& rc) {
+  for (int i = 0; i < 12; ++i) rc.Val[i * 3] = 1000 * (i + 1);
+  std::memcpy(rc.Txt, "JOHN Q PUBLIC", 13);
+  std::memcpy(rc.Txt + 40, "1600 PENNSYLVANIA AVE", 21);
+  std::memcpy(rc.Txt + 80, "WASHINGTON DC 20500", 19);
+}
+
+void BM_PutRec(benchmark::State& state) {
+  lioInit();
+  int n = static_cast<int>(state.range(0));
+  // A key file of n other keys plus the record being stored.
+  ScKF = static_cast<int16_t>(OpenKeyFile(n));
+  std::string data = Dir() + "/P" + std::to_string(n) + ".DAT";
+  std::remove(data.c_str());
+  lioCreate(data.c_str(), kSubRecordSize, kDataFileKind);
+  ScDF = static_cast<int16_t>(lioOpen(data.c_str()));
+  directory::Dir.CurRef = 2 * (n / 2);  // an even number: not among the keys
+  GetRec(GenRec, "W2", 0);
+  FillTypical(GenRec);
+  PutRec(GenRec, 1);
+  Counts start = Counts::Now();
+  for (auto _ : state) {
+    GenRec.Val[0]++;
+    PutRec(GenRec, 1);
+  }
+  Report(state, start, ScKF);
+  EraRec(GenRec);
+  lioClose(ScKF);
+  lioClose(ScDF);
+}
+
+void BM_GetRec(benchmark::State& state) {
+  lioInit();
+  int n = static_cast<int>(state.range(0));
+  ScKF = static_cast<int16_t>(OpenKeyFile(n));
+  std::string data = Dir() + "/G" + std::to_string(n) + ".DAT";
+  std::remove(data.c_str());
+  lioCreate(data.c_str(), kSubRecordSize, kDataFileKind);
+  ScDF = static_cast<int16_t>(lioOpen(data.c_str()));
+  directory::Dir.CurRef = 2 * (n / 2);
+  GetRec(GenRec, "W2", 0);
+  FillTypical(GenRec);
+  PutRec(GenRec, 1);
+  Counts start = Counts::Now();
+  for (auto _ : state) benchmark::DoNotOptimize(GetRec(GenRec, "W2", 0));
+  Report(state, start, ScKF);
+  EraRec(GenRec);
+  lioClose(ScKF);
+  lioClose(ScDF);
+}
+
+BENCHMARK(BM_lioSearch)->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_lioInsert)->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_lioDelete)->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_GetRec)->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_PutRec)->Arg(100)->Arg(10000)->Arg(100000);
+
+}  // namespace

@@ -1,0 +1,93 @@
+// CALC: brings the selected return up to date in one go. It replays the
+// recompute of Schedule B dividends, the 1040 front page, the 1040 back page
+// and Schedule A in a fixed order on their stored records, marks the return
+// calculated and stores the exceptions it noted in the "CALC" record.
+//
+// The 1040 pages are computed in CALC's own record context, the schedules
+// in the general one, so that neither disturbs the other between passes.
+#include "calc/calc_return.h"
+
+#include <cstring>
+
+#include "calc/exceptions.h"
+#include "calc/record_access.h"
+#include "calc/totals_map.h"
+#include "directory/taxpayer.h"
+#include "directory/return_totals.h"
+#include "shell/handlers.h"
+#include "storage/rec_ctx.h"
+#include "storage/record_store.h"
+
+namespace calc {
+
+namespace {
+
+constexpr int kCalcRecordFields = 130;
+// The back page is recomputed after Schedule A until line 34 has taken up
+// Schedule A's total and every line that follows from it has settled.
+constexpr int kBackPagePasses = 4;
+
+size_t ValBytes(const storage::RecCtx& rc) { return static_cast<size_t>(rc.NVal) * sizeof(int32_t); }
+
+}  // namespace
+
+void CalcScreen(const char* code, shell::ScreenHandler handler, int16_t force) {
+  storage::RecCtx& rc = storage::GenRec;
+  storage::SelRec(rc);
+  storage::GetRec(rc, code, 0);
+  if (rc.Exists) {
+    std::memcpy(rc.ValCopy, rc.Val, ValBytes(rc));
+    std::memcpy(rc.TxtCopy, rc.Txt, static_cast<size_t>(rc.TxtLen));
+  }
+  handler(shell::evRecalc);
+  if (rc.Exists && (std::memcmp(rc.ValCopy, rc.Val, ValBytes(rc)) != 0 ||
+                    std::memcmp(rc.TxtCopy, rc.Txt, static_cast<size_t>(rc.TxtLen)) != 0))
+    rc.Changed = 1;
+  storage::PutRec(rc, force);
+}
+
+uint16_t CalcReturn(int16_t) {
+  using directory::TpChar;
+  const int32_t status = RT(rt::FilingStatus);
+  TpChar(directory::kStatusFiling) =
+      status >= 1 && status <= 5 ? static_cast<char>('0' + status) : ' ';
+  Calc.running = 1;
+  Calc.count = 0;
+
+  storage::GetRec(storage::CalcRec, "1040A", 0);
+  CalcScreen("B020", SchBDivHandler, 0);  // dividends before the front page reads them
+  storage::SelRec(storage::CalcRec);
+  Front1040Handler(shell::evRecalc);
+  storage::PutRec(storage::CalcRec, 1);
+
+  storage::GetRec(storage::CalcRec, "1040B", 0);
+  storage::SelRec(storage::CalcRec);
+  Back1040Handler(shell::evRecalc);
+  CalcScreen("A010", SchAHandler, 0);  // on the adjusted gross income just computed
+  for (int pass = 0; pass < kBackPagePasses; ++pass) {
+    storage::SelRec(storage::CalcRec);
+    Back1040Handler(shell::evRecalc);
+  }
+  storage::PutRec(storage::CalcRec, 1);
+
+  storage::SelRec(storage::GenRec);
+  TpChar(directory::kStatusChanged) = ' ';
+  TpChar(directory::kStatusCalculated) = '1';
+  TpChar(directory::kStatusFilingCopy) = TpChar(directory::kStatusFiling);
+  directory::SyncTp();
+
+  if (RT(rt::FilingStatus) != 2 && (RT(rt::SchCProfitSpouse) != 0 || RT(rt::SchCGrossSpouse) != 0))
+    NoteException(13);
+  Calc.running = 0;
+
+  storage::RecCtx& rc = storage::GenRec;
+  storage::GetRec(rc, "CALC", 0);
+  for (int i = 0; i < kCalcRecordFields; ++i) rc.Val[i] = 0;
+  for (int i = 0; i < Calc.count; ++i) rc.Val[i] = Calc.list[i];
+  storage::PutRec(rc, 1);
+  return static_cast<uint16_t>(Calc.count);
+}
+
+uint16_t CalcHandler(int16_t event) { return CalcReturn(event); }
+
+}  // namespace calc

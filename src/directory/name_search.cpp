@@ -1,0 +1,41 @@
+// The name-search file: one entry per return, keyed by the six characters
+// of its search key (trailing blanks included) and its reference number as
+// five digits, so that the return list comes in search-key order.
+#include <cstdio>
+#include <cstring>
+
+#include "console/fatal_error.h"
+#include "directory/current_return.h"
+#include "directory/taxpayer.h"
+#include "storage/data_files.h"
+#include "storage/key_file.h"
+#include "storage/record_file.h"
+
+namespace directory {
+
+void SearchEntryKey(char* out, const char* key, int32_t ref) {
+  char six[kSearchKeyWidth + 1];
+  std::memcpy(six, key, kSearchKeyWidth);
+  six[kSearchKeyWidth] = '\0';
+  std::snprintf(out, 12, "%s%05ld", six, static_cast<long>(ref));
+}
+
+void PutSrch(const char* key) {
+  char k[12];
+  SearchEntryKey(k, key, Dir.CurRef);
+  const int32_t r = storage::lioInsert(storage::TpKF, k, Dir.CurRef);
+  if (r <= 0) console::FatalErrorF("lioInsert() error %d in PutSrch()", r);
+  const int f = storage::lioFlush(storage::TpKF);
+  if (f != 0) console::FatalErrorF("lioFlush(TpKF) error %d in PutSrch()", f);
+}
+
+void EraSrch(const char* key) {
+  char k[12];
+  SearchEntryKey(k, key, Dir.CurRef);
+  const int32_t r = storage::lioDelete(storage::TpSF, k);
+  if (r < 0) console::FatalErrorF("lioDelete() error %d in EraSrch()", r);
+  const int f = storage::lioFlush(storage::TpSF);
+  if (f != 0) console::FatalErrorF("lioFlush(TpSF) error %d in EraSrch()", f);
+}
+
+}  // namespace directory

@@ -1,0 +1,183 @@
+// The Taxpayer Information screen: the only place where a return is
+// created, filed under a new search key or erased. The editing loop works on
+// the taxpayer record itself (storage::TpRec) while this screen is shown.
+#include <cstring>
+
+#include "console/video.h"
+#include "directory/current_return.h"
+#include "directory/return_totals.h"
+#include "directory/taxpayer.h"
+#include "fields/field_display.h"
+#include "fields/field_table.h"
+#include "shell/loop_state.h"
+#include "shell/screen_handler.h"
+#include "storage/preparer.h"
+#include "storage/rec_ctx.h"
+
+namespace directory {
+
+namespace {
+
+enum CheckCode : int16_t { kCheckFilingStatus = 1, kCheckPreparer = 2, kCheckSearchKey = 3 };
+
+constexpr int kSearchKeyField = 1;
+constexpr int kFilingStatusField = 13;
+constexpr int kFilingStatusPosition = 9;
+constexpr int kStatusJoint = 2;
+constexpr int kMaxPreparer = 20;
+constexpr int kPreparerNamePosition = 115;  // in the preparer record's text
+constexpr int kPreparerNameWidth = 25;
+constexpr int kPreparerNameOffset = 5;      // columns right of the field
+
+// The fields that may not be left blank; a negative number only when filing
+// a joint return.
+constexpr int16_t kRequiredFields[] = {2, 3, -5, 9, -11, 0};
+
+constexpr const char kMustBe1Thru5[] = "MUST BE 1 THRU 5";
+constexpr const char kPreparerOutOfRange[] = "PREPARER NUMBER OUT OF RANGE";
+constexpr const char kPreparerNotFound[] = "PREPARER NOT FOUND";
+constexpr const char kSearchKeyBlank[] = "SEARCH KEY MAY NOT BE BLANK OR START WITH BLANK";
+constexpr const char kFieldBlank[] = "FIELD MAY NOT BE BLANK";
+
+bool IsFilingStatus(char c) { return c != '\0' && std::strchr("12345", c) != nullptr; }
+
+char* SearchKey() { return storage::TpRec.Txt; }
+
+bool FieldBlank(int n) {
+  fields::SelectField(n);
+  const char* p = storage::TpRec.Txt + fields::Fields.sel.subscript - 1;
+  for (int i = 0; i < fields::Fields.sel.width; ++i)
+    if (p[i] != ' ') return false;
+  return true;
+}
+
+// Event 4: the entry just keyed is in the field template (a number's value
+// in NewValue); it is not stored yet.
+void CheckField() {
+  switch (fields::Fields.sel.CheckCode) {
+    case kCheckFilingStatus:
+      if (!IsFilingStatus(fields::Fields.Template[0])) shell::Loop.ErrMsg = kMustBe1Thru5;
+      break;
+    case kCheckPreparer: {
+      const int32_t n = fields::Fields.NewValue;
+      if (n < 0 || n > kMaxPreparer) {
+        shell::Loop.ErrMsg = kPreparerOutOfRange;
+      } else if (storage::GetPrp(static_cast<int16_t>(n)) != 0) {
+        storage::TpRec.Val[kPreparerNumber] = storage::CurPrp;
+      } else {
+        shell::Loop.ErrMsg = kPreparerNotFound;
+      }
+      break;
+    }
+    case kCheckSearchKey:
+      if (fields::Fields.Template[0] == ' ') shell::Loop.ErrMsg = kSearchKeyBlank;
+      break;
+    default:
+      break;
+  }
+}
+
+// Event 5: the whole screen, in order; the cursor goes to the first field
+// that fails.
+uint16_t CheckScreen() {
+  const char status = storage::TpRec.Txt[kFilingStatusPosition - 1];
+  if (!IsFilingStatus(status)) {
+    shell::Loop.ErrMsg = kMustBe1Thru5;
+    fields::Fields.CurField = kFilingStatusField;
+    return 0;
+  }
+  if (SearchKey()[0] == ' ') {
+    shell::Loop.ErrMsg = kSearchKeyBlank;
+    fields::Fields.CurField = kSearchKeyField;
+    return 0;
+  }
+  for (const int16_t* r = kRequiredFields; *r != 0; ++r) {
+    if (*r < 0 && status - '0' != kStatusJoint) continue;
+    const int n = *r < 0 ? -*r : *r;
+    if (FieldBlank(n)) {
+      shell::Loop.ErrMsg = kFieldBlank;
+      fields::Fields.CurField = static_cast<int16_t>(n);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void ShowPreparerName() {
+  const fields::SelectedField f = fields::Fields.sel;
+  const int32_t n = storage::TpRec.Val[kPreparerNumber];
+  if (n != storage::CurPrp) storage::GetPrp(static_cast<int16_t>(n));
+  char name[kPreparerNameWidth + 1];
+  for (int i = 0; i < kPreparerNameWidth; ++i) {
+    const char c = storage::PrpRec.Txt[kPreparerNamePosition - 1 + i];
+    name[i] = c >= 32 && c < 127 ? c : ' ';
+  }
+  name[kPreparerNameWidth] = '\0';
+  console::AttrField();
+  fields::PutField(f.column + kPreparerNameOffset, f.row, name, kPreparerNameWidth);
+}
+
+void SaveReturn() {
+  storage::RecCtx& tp = storage::TpRec;
+  if (tp.Changed != 0) {
+    TpChar(kStatusChanged) = 'C';
+    StoreTp();
+    if (std::memcmp(Dir.FiledKey, SearchKey(), kSearchKeyWidth) != 0) {
+      EraSrch(Dir.FiledKey);
+      PutSrch(SearchKey());
+      std::memcpy(Dir.FiledKey, SearchKey(), kSearchKeyWidth);
+    }
+  } else if (tp.Exists == 0) {
+    // A new return left without data is not created.
+    Dir.CurRef = 0;
+    ClearTp();
+  }
+}
+
+void EraseReturn() {
+  if (storage::TpRec.Exists != 0) {
+    EraSrch(Dir.FiledKey);
+    EraTp();
+  }
+  Dir.CurRef = 0;
+}
+
+}  // namespace
+
+uint16_t TaxpayerHandler(int16_t event) {
+  switch (event) {
+    case shell::evOpen:
+      storage::SelRec(storage::TpRec);
+      ClearTp();
+      storage::ClrPrp();
+      storage::CurPrp = 0;
+      shell::Loop.ErasePrompt = "ERASE ENTIRE TAX RETURN";
+      return shell::kTaxpayerScreen;
+    case shell::evLoaded:
+      std::memcpy(Dir.FiledKey, SearchKey(), kSearchKeyWidth);
+      Dir.FiledKey[kSearchKeyWidth] = '\0';
+      return 1;
+    case shell::evRecalc:
+      ReturnTotals()[kFilingStatus] = storage::TpRec.Txt[kFilingStatusPosition - 1] - '0';
+      Dir.FilingIndex = static_cast<int16_t>(ReturnTotals()[kFilingStatus] - 1);
+      return 1;
+    case shell::evFieldCheck:
+      CheckField();
+      return 1;
+    case shell::evLeaveCheck:
+      return CheckScreen();
+    case shell::evFieldShow:
+      if (fields::Fields.sel.CheckCode == kCheckPreparer) ShowPreparerName();
+      return 1;
+    case shell::evSaveQuery:
+      SaveReturn();
+      return 0;
+    case shell::evEraseQuery:
+      EraseReturn();
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace directory

@@ -1,0 +1,248 @@
+// CALC end to end on a fresh installation: the records of a return are
+// stored, CALC runs, and the 1040 records, the schedules, the status block
+// and the "CALC" record are read back from the files.
+#include "calc/calc_return.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "calc/exceptions.h"
+#include "calc/totals_map.h"
+#include "console/video.h"
+#include "directory/current_return.h"
+#include "platform/cell_screen.h"
+#include "platform/headless.h"
+#include "record_fixture.h"
+#include "shell/handlers.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
+#include "storage/record_store.h"
+
+namespace {
+
+namespace rt = calc::rt;
+
+class CalcOnFiles : public calc_test::RecordTest {
+ protected:
+  void SetUp() override {
+    calc_test::RecordTest::SetUp();
+    platform::OpenHeadless();
+    console::Video = console::VideoState{};
+    console::VidInit();
+    char tmpl[] = "/tmp/t88-calc-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
+    ::setenv("TXDATA", dir_.c_str(), 1);
+    storage::OpenData();
+    directory::Dir.CurRef = 42;
+    storage::GetRec(storage::TpRec, "0010", 0);
+    TpText(413, "C");
+  }
+  void TearDown() override {
+    storage::CloseData();
+    std::system(("rm -rf " + dir_).c_str());
+    directory::Dir.CurRef = 0;
+  }
+  static void TpText(int position, const char* text) {
+    std::memcpy(storage::TpRec.Txt + position - 1, text, std::strlen(text));
+  }
+  static char TpAt(int position) { return storage::TpRec.Txt[position - 1]; }
+  static std::string ScreenRow(int row, int count) {
+    std::string s;
+    for (int c = 0; c < count; ++c)
+      s += static_cast<char>(platform::CellChar(platform::Screen.cells[row * platform::kColumns + c]));
+    return s;
+  }
+
+  // Loads a record into the general context and makes it current.
+  static bool Load(const char* code) {
+    storage::SelRec(storage::GenRec);
+    return storage::GetRec(storage::GenRec, code, 0) == 1;
+  }
+  // Stores the general context as the editing loop would.
+  static void Store() { storage::PutRec(storage::GenRec, 1); }
+
+  std::string dir_;
+};
+
+TEST_F(CalcOnFiles, ReturnWithoutSchedules) {
+  RT(rt::FilingStatus) = 1;
+  EXPECT_EQ(calc::CalcReturn(0), 0);
+  EXPECT_EQ(calc::Calc.running, 0);
+  // The status block: calculated, with the filing status.
+  EXPECT_EQ(TpAt(413), ' ');
+  EXPECT_EQ(TpAt(414), '1');
+  EXPECT_EQ(TpAt(415), '1');
+  EXPECT_EQ(TpAt(416), '1');
+  // Nothing was noted: the CALC record holds no number (and so is not kept).
+  EXPECT_FALSE(Load("CALC"));
+  EXPECT_EQ(F(0), 0);
+  // The back page was computed from the totals alone.
+  ASSERT_TRUE(Load("1040B"));
+  EXPECT_EQ(F(3), 3000);
+  EXPECT_EQ(F(13), 3000);
+  EXPECT_EQ(P(7), 'N');
+  // An empty front page is not stored.
+  EXPECT_FALSE(Load("1040A"));
+}
+
+TEST_F(CalcOnFiles, SpouseBusinessOnASeparateReturn) {
+  struct {
+    int32_t status;
+    int32_t spouse_gross, spouse_profit;
+    int expected_count;
+  } cases[] = {{1, 700, 700, 1}, {3, 0, -50, 1}, {2, 700, 700, 0}, {1, 0, 0, 0}};
+  for (const auto& c : cases) {
+    RT(rt::FilingStatus) = c.status;
+    RT(rt::SchCGrossSpouse) = c.spouse_gross;
+    RT(rt::SchCProfitSpouse) = c.spouse_profit;
+    EXPECT_EQ(calc::CalcReturn(0), c.expected_count) << c.status;
+    const bool stored = Load("CALC");
+    EXPECT_EQ(stored, c.expected_count == 1);
+    EXPECT_EQ(F(0), c.expected_count ? 13 : 0);
+    EXPECT_EQ(F(1), 0);
+    const std::string text = calc::ExceptionText[13];
+    EXPECT_EQ(ScreenRow(3, static_cast<int>(text.size())) == text, c.expected_count == 1)
+        << c.status;
+    console::ClrScr();
+  }
+}
+
+TEST_F(CalcOnFiles, WholeJointReturn) {
+  RT(rt::FilingStatus) = 2;
+  // The W-2 worksheet as left on its screen: the taxpayer's employer above
+  // the FICA maximum, the spouse's below it.
+  Load("W010");
+  Put(1, "T S ");
+  Put(21, "ACME CORP");
+  Put(41, "CITY OF SPRINGFIELD");
+  F(0) = 5000000;  // 50,000.00
+  F(1) = 2000000;  // 20,000.00
+  F(15) = 350000;  // above 3,379.50: 3,379.50 counts
+  F(16) = 150200;  // 1,502.00
+  F(30) = 700000;
+  F(31) = 250000;
+  F(45) = 200000;
+  F(46) = 100000;
+  calc::W2Handler(shell::evRecalc);
+  Store();
+  // Line 5: 3,380 + 0 - 3,380 = 0 for you, 0 for the spouse.
+  EXPECT_EQ(RT(rt::ExcessFica), 0);
+  EXPECT_EQ(RT(rt::Wages), 50000);
+
+  // Schedule B interest: 1,000, of which 250 tax-exempt.
+  Load("B010");
+  F(1) = 1000;
+  F(22) = 250;
+  calc::SchBIntHandler(shell::evRecalc);
+  Store();
+  // Dividends stored but not yet recomputed: CALC brings them in.
+  Load("B020");
+  Put(11, "BIG FUND");
+  F(1) = 900;
+  F(21) = 100;
+  Store();
+  EXPECT_EQ(RT(rt::Dividends), 0);
+
+  // Two businesses: A the taxpayer's, B the spouse's.
+  RT(rt::SchCSpouseBits) = 2;
+  RT(rt::SchCProfitByLetter + 0) = 3000;
+  RT(rt::SchCProfitByLetter + 1) = 2000;
+  RT(rt::SchCProfitYou) = 3000;
+  RT(rt::SchCProfitSpouse) = 2000;
+
+  // Schedule A stored with an out-of-date total.
+  Load("A010");
+  F(9) = 4000;   // real estate taxes
+  F(14) = 6000;  // mortgage interest
+  F(50) = 1;
+  Store();
+
+  // The front page with four exemptions.
+  Load("1040A");
+  Put(1, "YY");
+  F(52) = 2;
+  Store();
+
+  EXPECT_EQ(calc::CalcReturn(0), 0);
+
+  // Front page: wages 70,000; interest 750 and 250; dividends 800;
+  // business 5,000; total income 76,550 = AGI.
+  ASSERT_TRUE(Load("1040A"));
+  EXPECT_EQ(F(59), 4);
+  EXPECT_EQ(F(1), 70000);
+  EXPECT_EQ(F(2), 750);
+  EXPECT_EQ(F(17), 250);
+  EXPECT_EQ(F(3), 800);
+  EXPECT_EQ(F(6), 5000);
+  EXPECT_EQ(F(20), 76550);
+  EXPECT_EQ(F(31), 76550);
+
+  // Schedule A, rewritten: line 5 = 2,000 + 1,000 withheld; line 8 =
+  // 3,000 + 4,000; interest 6,000; total 13,000.
+  ASSERT_TRUE(Load("A010"));
+  EXPECT_EQ(F(60), 3000);
+  EXPECT_EQ(F(11), 7000);
+  EXPECT_EQ(F(50), 13000);
+
+  // Back page: itemized 13,000 beats 5,000; line 35 = 63,550; line 36 =
+  // 7,800; line 37 = 55,750, on the joint schedule exactly:
+  // 4,462.50 + 28 % of 26,000.00 = 11,742.50 -> 11,743.
+  // Payments: withheld 7,000 + 2,500 = 9,500. Owed 2,243.
+  ASSERT_TRUE(Load("1040B"));
+  EXPECT_EQ(F(0), 76550);
+  EXPECT_EQ(P(7), 'Y');
+  EXPECT_EQ(F(13), 13000);
+  EXPECT_EQ(F(4), 63550);
+  EXPECT_EQ(F(5), 7800);
+  EXPECT_EQ(F(6), 55750);
+  EXPECT_EQ(F(7), 11743);
+  EXPECT_EQ(F(39), 11743);
+  EXPECT_EQ(F(41), 9500);
+  EXPECT_EQ(F(55), 2243);
+  EXPECT_EQ(RT(rt::Balance), 2243);
+  EXPECT_EQ(TpAt(414), '2');
+}
+
+TEST_F(CalcOnFiles, MissingScheduleIsComputedButNotCreated) {
+  RT(rt::FilingStatus) = 1;
+  RT(rt::StateWithheld) = 500;  // Schedule A would show it on line 5
+  calc::CalcReturn(0);
+  EXPECT_FALSE(Load("A010"));
+  EXPECT_EQ(RT(rt::ItemizedDeductions), 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExceptionList, PaintedOneRowEachFromRowThreeAndOnRow22WhenFull) {
+  platform::OpenHeadless();
+  console::Video = console::VideoState{};
+  console::VidInit();
+  console::ClrScr();
+  calc::Calc = calc::CalcState{};
+  calc::Calc.running = 1;
+  auto row_starts = [](int row, const char* text) {
+    for (int c = 0; text[c] != '\0'; ++c)
+      if (platform::CellChar(platform::Screen.cells[row * platform::kColumns + c]) != text[c])
+        return false;
+    return true;
+  };
+  calc::NoteException(3);
+  calc::NoteException(13);
+  calc::NoteException(3);  // once only: row 5 stays empty
+  EXPECT_TRUE(row_starts(3, calc::ExceptionText[3]));
+  EXPECT_TRUE(row_starts(4, calc::ExceptionText[13]));
+  EXPECT_FALSE(row_starts(5, calc::ExceptionText[3]));
+  for (int i = 0; i < 18; ++i) calc::Calc.list[calc::Calc.count++] = static_cast<uint8_t>(100 + i);
+  calc::NoteException(11);  // the list is full: not kept, painted on row 22
+  EXPECT_EQ(calc::Calc.count, 20);
+  EXPECT_TRUE(row_starts(22, calc::ExceptionText[11]));
+  calc::Calc = calc::CalcState{};
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// A clean taxpayer record and a clean screen record, the latter made
+// current, so that a handler's recompute can be run on values set by the
+// test alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "calc/exceptions.h"
+#include "directory/return_totals.h"
+#include "shell/screen_handler.h"
+#include "storage/rec_ctx.h"
+
+namespace calc_test {
+
+inline void Clear(storage::RecCtx& rc) {
+  for (int i = 0; i < rc.NVal; ++i) rc.Val[i] = 0;
+  std::memset(rc.Txt, ' ', rc.TxtLen - 1);
+  rc.Txt[rc.TxtLen - 1] = '\0';
+}
+
+class RecordTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Clear(storage::TpRec);
+    Clear(storage::ScrRec);
+    Clear(storage::CalcRec);
+    Clear(storage::GenRec);
+    storage::SelRec(storage::ScrRec);
+    calc::Calc = calc::CalcState{};
+  }
+  static int32_t& F(int n) { return storage::Cur.Val[n]; }
+  // Puts text into the current record at a string position from 1.
+  static void Put(int position, const char* text) {
+    std::memcpy(storage::Cur.Txt + position - 1, text, std::strlen(text));
+  }
+  static char P(int position) { return storage::Cur.Txt[position - 1]; }
+  static int32_t& RT(int entry) { return directory::ReturnTotals()[entry]; }
+};
+
+}  // namespace calc_test
