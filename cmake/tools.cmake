@@ -5,3 +5,7 @@ if(T88_DATA_TOOL_SOURCES)
   add_executable(t88-data ${T88_DATA_TOOL_SOURCES})
   target_link_libraries(t88-data PRIVATE t88core)
 endif()
+
+# t88-script: the program on a key script, writing snapshots of the screen.
+add_executable(t88-script ${CMAKE_SOURCE_DIR}/tools/t88-script/main.cpp)
+target_link_libraries(t88-script PRIVATE t88core)

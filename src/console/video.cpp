@@ -5,7 +5,6 @@
 #include "console/keyboard.h"
 #include "platform/backend.h"
 #include "platform/cell_screen.h"
-#include "platform/headless.h"
 #include "platform/terminal.h"
 #include "shell/exit_path.h"
 
@@ -56,13 +55,9 @@ void ScrollForNewline() {
 
 void VidInit() {
   Video.attribute = 0x07;
-  if (!platform::BackendOpen()) {
-    if (!platform::OpenTerminal(stdout, stdin))
-      shell::EndProgram(-1, "t88 must run in a terminal (standard input and output)");
-    Video.monochrome = platform::TerminalMonochrome() ? 1 : 0;
-  } else {
-    Video.monochrome = platform::Headless.monochrome ? 1 : 0;
-  }
+  if (!platform::BackendOpen() && !platform::OpenTerminal(stdout, stdin))
+    shell::EndProgram(-1, "t88 must run in a terminal (standard input and output)");
+  Video.monochrome = platform::BackendMonochrome() ? 1 : 0;
   shell::Exit.restore_console = RestoreConsole;
   SetBorder();
   ClrScr();

@@ -9,11 +9,3 @@ namespace fields {
 void LineEdit(int column, int row, char* output, int maximum, const char* options);
 
 }  // namespace fields
-
-namespace fields {
-
-// A prompt box on the row with the question and " (Y/N)?", answered by a
-// single key: 1 for Y, 0 for N or Escape.
-int AskYesNo(int row, const char* question);
-
-}  // namespace fields

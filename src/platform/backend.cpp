@@ -23,4 +23,6 @@ void CloseBackend() {
 
 bool BackendOpen() { return Active.read_key != nullptr; }
 
+bool BackendMonochrome() { return Active.monochrome && Active.monochrome(); }
+
 }  // namespace platform

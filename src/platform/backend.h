@@ -27,6 +27,8 @@ struct Backend {
   bool (*key_waiting)() = nullptr;
   // Gives the device back as it was found.
   void (*close)() = nullptr;
+  // True on a display without colours.
+  bool (*monochrome)() = nullptr;
 };
 
 inline Backend Active;
@@ -38,5 +40,6 @@ RawKey ReadKey();
 bool KeyWaiting();
 void CloseBackend();
 bool BackendOpen();
+bool BackendMonochrome();
 
 }  // namespace platform

@@ -36,6 +36,8 @@ RawKey HeadlessReadKey() {
   return key;
 }
 
+bool HeadlessMonochrome() { return Headless.monochrome; }
+
 bool HeadlessKeyWaiting() {
   return !Headless.script.empty() && Headless.script.front().kind == ScriptStep::kKey &&
          Headless.script.front().ahead;
@@ -51,6 +53,7 @@ void OpenHeadless() {
   Active.read_key = HeadlessReadKey;
   Active.key_waiting = HeadlessKeyWaiting;
   Active.close = nullptr;
+  Active.monochrome = HeadlessMonochrome;
 }
 
 void PushKey(RawKey key, bool ahead) {

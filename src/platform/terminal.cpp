@@ -177,8 +177,7 @@ void CheckEndSignal() {
   if (end_signal) {
     int sig = end_signal;
     end_signal = 0;
-    (void)sig;
-    shell::EndProgram(1);
+    shell::EndProgramOnSignal(sig);
   }
 }
 
@@ -286,6 +285,7 @@ bool OpenTerminal(FILE* out, FILE* in) {
   Active.read_key = TerminalReadKey;
   Active.key_waiting = TerminalKeyWaiting;
   Active.close = TerminalClose;
+  Active.monochrome = TerminalMonochrome;
   return true;
 }
 

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "printing/print_deps.h"
+#include "calc/exceptions.h"
+#include "fields/picture.h"
 #include "printing/print_state.h"
 #include "printing/template_interpreter.h"
+#include "shell/start_settings.h"
+#include "storage/preparer.h"
 #include "storage/rec_ctx.h"
+#include "storage/record_store.h"
 
 namespace printing {
 
@@ -141,10 +145,10 @@ void Print1040Page2() {
   if (f[81] != 0) Annotate(128, " OWPT ###,###.-", f[81]);
   CheckMark(18, t, 15);
   storage::GetPrp(static_cast<int16_t>(storage::TpRec.Val[1]));
-  if (*External.cur_prp > 0) {
-    std::memcpy(W() + 150, External.today, 8);
-    if (External.prp_text[0] == 'Y') W()[19] = 'X';
-    if (Print.irs_copy) std::memset(External.prp_text + 114, ' ', 25);
+  if (storage::CurPrp > 0) {
+    std::memcpy(W() + 150, shell::Start.TodayDate, 8);
+    if (storage::PrpRec.Txt[0] == 'Y') W()[19] = 'X';
+    if (Print.irs_copy) std::memset(storage::PrpRec.Txt + 114, ' ', 25);
   }
   PrintSection(0);
 }
@@ -232,7 +236,8 @@ void PrintExceptions() {
   PrintSection(0);
   for (int i = 0; i < storage::GenRec.NVal && Num()[i] != 0; ++i) {
     int n = Num()[i];
-    const char* text = n > 0 && n < 20 ? External.exception_messages[n] : "";
+    const char* text = n > 0 && n < calc::kExceptionMessages ? calc::ExceptionText[n] : nullptr;
+    if (text == nullptr) text = "";
     std::memset(W() + 10, ' ', 72);
     size_t length = std::strlen(text);
     std::memcpy(W() + 10, text, length < 72 ? length : 72);

@@ -9,24 +9,24 @@
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "directory/selection.h"
+#include "fields/edit_field.h"
+#include "fields/line_edit.h"
 #include "printing/form_drivers.h"
-#include "printing/print_deps.h"
 #include "printing/print_destination.h"
 #include "printing/print_jobs.h"
 #include "printing/print_output.h"
 #include "printing/print_preview.h"
 #include "printing/print_state.h"
 #include "printing/template_vars.h"
+#include "storage/options.h"
 #include "storage/rec_ctx.h"
 
 namespace printing {
 
 namespace {
 
-// Options record: printer flags and the four sequence texts.
-constexpr int kOptFeedBefore = 7, kOptBand = 8, kOptEmphasise = 9, kOptMount = 10;
-constexpr int kOptSequences = 62;
-constexpr int kTpCalcMark = 412;
+constexpr int kTpCalcMark = 412;  // "C" while the return changed since CALC
 
 int16_t OneKey(int, int) {
   uint16_t key = console::GetKeyEcho();
@@ -62,13 +62,17 @@ bool AskDestination() {
       Print.destination = kToFile;
       console::PromptBox(14, nullptr, "FILE NAME (or ESC):", 20,
                          [](int column, int row) -> int16_t {
-                           fields::LineEdit(column, row, console::InputBuffer, 20, "ut");
+                           // File names keep their case: on this system
+                           // out.prn and OUT.PRN are different files.
+                           fields::LineEdit(column, row, console::InputBuffer, 20, "t");
                            return 0;
                          });
       if (console::Input.LastKey == console::kEscape || console::InputBuffer[0] == '\0')
         return false;
-      char name[24];
-      std::snprintf(name, sizeof name, "%s", console::InputBuffer);
+      // The prompt reads at most 20 characters.
+      char name[21];
+      std::memcpy(name, console::InputBuffer, sizeof name - 1);
+      name[sizeof name - 1] = '\0';
       char question[80];
       bool exists = FileExists(name);
       if (key == 'O' && exists) {
@@ -120,12 +124,13 @@ void RunForm(const QueueEntry& entry) {
 }
 
 void PrintCommand(shell::PrintListId id) {
-  const uint8_t* opt = External.options;
+  using namespace storage;
   for (int i = 0; i < 4; ++i)
-    ParseSequence(Print.seq[i], reinterpret_cast<const char*>(opt + kOptSequences + 15 * i));
-  Print.form_feed_choice = opt[kOptMount] ? 1 : opt[kOptFeedBefore] ? 2 : 3;
-  Print.band_lines = opt[kOptBand] != 0;
-  Print.emphasise = opt[kOptEmphasise] != 0;
+    ParseSequence(Print.seq[i],
+                  reinterpret_cast<const char*>(OptRec + kOptSequences + kOptSequenceSize * i));
+  Print.form_feed_choice = OptRec[kOptFeedOne] ? 1 : OptRec[kOptFeedTwo] ? 2 : 3;
+  Print.band_lines = OptRec[kOptBand] != 0;
+  Print.emphasise = OptRec[kOptEmphasis] != 0;
   console::Video.attribute = console::AttrTable[0];
   console::ClrLineAt(0, 23);
   storage::SelRec(storage::GenRec);

@@ -9,6 +9,7 @@
 
 #include "console/keyboard.h"
 #include "console/window.h"
+#include "platform/control_break.h"
 #include "printing/print_destination.h"
 #include "printing/print_state.h"
 
@@ -103,31 +104,21 @@ void CloseOutput() {
   Print.spooler_pid = 0;
 }
 
-namespace {
-void OnBreak(int) { BreakPending = 1; }
-struct sigaction BreakBefore;
-bool BreakCaught = false;
-}  // namespace
-
-// Outside print runs Control-Break keeps whatever handling the program
-// gave it; during one it only raises BreakPending.
+// The console raises Control-Break at any time; only a print run to the
+// printer or a file looks at it, so one pressed before the run or while
+// the screen preview runs must not stop it.
 void CatchBreak() {
-  BreakPending = 0;
-  struct sigaction action = {};
-  action.sa_handler = OnBreak;
-  sigemptyset(&action.sa_mask);
-  if (sigaction(SIGINT, &action, BreakCaught ? nullptr : &BreakBefore) == 0) BreakCaught = true;
+  platform::ClearControlBreak();
+  Print.break_caught = true;
 }
 
 void IgnoreBreak() {
-  if (BreakCaught) sigaction(SIGINT, &BreakBefore, nullptr);
-  BreakCaught = false;
-  BreakPending = 0;
+  Print.break_caught = false;
+  platform::ClearControlBreak();
 }
 
 void PollBreak() {
-  if (BreakPending == 0) return;
-  BreakPending = 0;
+  if (!Print.break_caught || !platform::TakeControlBreak()) return;
   if (Print.stopped) return;
   console::PromptBox(11, nullptr, "PRINTING STOPPED WITH CONTROL-BREAK, PRESS ANY KEY", 0,
                      [](int, int) -> int16_t {

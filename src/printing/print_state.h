@@ -3,7 +3,6 @@
 // the template interpreter's registers. Reset by every print command.
 #pragma once
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 
@@ -45,6 +44,7 @@ struct PrintState {
   bool irs_chosen = false;
   bool irs_copy = false;
   bool stopped = false;
+  bool break_caught = false;  // a run to the printer or a file
   bool data_printed = false;
   bool section_started = false;
   bool form_feed_before = false;
@@ -72,9 +72,5 @@ struct PrintState {
 };
 
 inline PrintState Print;
-
-// Set from the Control-Break (SIGINT) handler while a print run goes to the
-// printer or a file; printing acts on it at its next line.
-inline volatile std::sig_atomic_t BreakPending = 0;
 
 }  // namespace printing

@@ -3,15 +3,12 @@
 #include <cstring>
 
 #include "console/fatal_error.h"
+#include "fields/picture.h"
 #include "printing/print_destination.h"
 #include "printing/print_output.h"
 #include "printing/print_preview.h"
 #include "printing/print_state.h"
 #include "printing/template_vars.h"
-
-namespace fields {
-const char* FormatPicture(const char* picture, int32_t value);
-}
 
 namespace printing {
 

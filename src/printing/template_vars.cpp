@@ -1,7 +1,8 @@
 #include "printing/template_vars.h"
 
-#include "printing/print_deps.h"
 #include "printing/print_state.h"
+#include "storage/options.h"
+#include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 
 namespace printing {
@@ -29,9 +30,9 @@ void BindVariables() {
   Text('n', Print.header, kHeaderSize);
   Text('w', Print.work_text, kWorkText);
   Numbers('W', Print.work_num, kWorkNumbers);
-  if (External.prp_text != nullptr) Text('d', External.prp_text, 175);
-  if (External.prp_numbers != nullptr) Numbers('D', External.prp_numbers, 4);
-  if (External.options != nullptr) Text('c', reinterpret_cast<const char*>(External.options) + 140, 131);
+  Text('d', PrpRec.Txt, kPrpTextSize - 1);
+  Numbers('D', PrpRec.Val, kPrpValues);
+  Text('c', reinterpret_cast<const char*>(OptRec) + 140, kOptSize - 140);
 }
 
 }  // namespace printing

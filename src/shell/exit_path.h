@@ -29,4 +29,9 @@ inline ExitSteps Exit;
 // process ends with status 0 as well.
 [[noreturn]] void EndProgram(int status, const char* fatal_message = nullptr);
 
+// Ends the program on a termination signal received while it waited for a
+// key: everything is closed as on a normal exit, and the exit status is
+// 128 + the signal number, as shells report a run ended by a signal.
+[[noreturn]] void EndProgramOnSignal(int signal_number);
+
 }  // namespace shell

@@ -2,7 +2,7 @@
 // to compute, and the exit screen.
 #include "console/screen_text.h"
 #include "directory/current_return.h"
-#include "fields/line_edit.h"
+#include "fields/edit_field.h"
 #include "shell/catalogue.h"
 #include "shell/dispatcher.h"
 #include "shell/exit_path.h"

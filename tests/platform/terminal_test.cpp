@@ -1,4 +1,7 @@
 #include <csignal>
+#include <sys/wait.h>
+#include <termios.h>
+
 #include <thread>
 
 #include "platform/cell_screen.h"
@@ -74,7 +77,55 @@ TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
         platform::ReadKey();
         std::_Exit(8);
       },
-      testing::ExitedWithCode(0), "closed fatal=0");
+      testing::ExitedWithCode(128 + SIGTERM), "closed fatal=0");
+}
+
+}  // namespace
+
+namespace {
+
+// A crash while the terminal is in the program's modes: the far end must
+// see the terminal leave the alternate screen, and the line discipline
+// must be back in canonical mode with echo.
+TEST(Terminal, ACrashStillGivesTheTerminalBack) {
+  int master = -1, slave = -1;
+  struct winsize ws = {25, 80, 0, 0};
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &ws), 0);
+  struct termios before;
+  ASSERT_EQ(tcgetattr(slave, &before), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    setenv("TERM", "xterm", 1);
+    FILE* out = fdopen(dup(slave), "w");
+    FILE* in = fdopen(dup(slave), "r");
+    if (!platform::OpenTerminal(out, in)) _exit(9);
+    platform::Present();
+    raise(SIGSEGV);
+    _exit(8);
+  }
+  int status = 0;
+  std::string seen;
+  char buf[4096];
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  for (int i = 0; i < 200; ++i) {
+    ssize_t n;
+    while ((n = read(master, buf, sizeof buf)) > 0) seen.append(buf, static_cast<size_t>(n));
+    if (waitpid(child, &status, WNOHANG) == child) break;
+    usleep(10000);
+  }
+  ssize_t n;
+  while ((n = read(master, buf, sizeof buf)) > 0) seen.append(buf, static_cast<size_t>(n));
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  size_t entered = seen.find("\033[?1049h"), left = seen.rfind("\033[?1049l");
+  EXPECT_NE(entered, std::string::npos);
+  EXPECT_NE(left, std::string::npos);
+  EXPECT_GT(left, entered);
+  struct termios after;
+  ASSERT_EQ(tcgetattr(slave, &after), 0);
+  EXPECT_EQ(after.c_lflag & (ICANON | ECHO), before.c_lflag & (ICANON | ECHO));
+  close(master);
+  close(slave);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/exit_path.h"
+#include "storage/record_store.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -107,9 +108,13 @@ TEST_F(DispatchTest, TheOrderBlankBelongsToNoReturn) {
 
 TEST_F(DispatchTest, PrintAllWaitsForF4AndRepaintsAfterPrinting) {
   directory::Dir.CurRef = 9;
+  storage::ClrRec(storage::TpRec);  // a computed return: its CALC mark is blank
   shell::Loop.CurRow = 99;
   Check([&] { EXPECT_TRUE(LegendHas("F4=PRINT")); });
   Key(kF4);
+  // The print command asks where to print; Escape cancels it.
+  Check([&] { EXPECT_NE(Text(11).find("P=Printer, S=Screen"), std::string::npos); });
+  platform::PushKey(Char(27));
   Key(kF5);
   shell::Dispatch();
   EXPECT_EQ(platform::Screen.bells, 0u) << "F4 has a meaning here";
@@ -142,6 +147,34 @@ TEST_F(DispatchTest, AnsweringYesEndsWithStatusZeroThroughTheExitPath) {
         std::_Exit(7);
       },
       testing::ExitedWithCode(0), "data closed, fatal=0");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testing_shell;
+
+// Every field of a form shown only: underscores over its width at its
+// place, in the keyed colours when it may be typed into.
+TEST_F(DispatchTest, DisplayOnlyFormsShowTheExtentOfEveryField) {
+  shell::Loop.CurRow = 14;
+  const uint8_t* table = shell::Row(14).field_table;
+  int count = shell::FieldCountOf(14);
+  ASSERT_GT(count, 0);
+  Check([&] {
+    for (int n = 0; n < count; ++n) {
+      const uint8_t* d = table + 6 * n;
+      int column = d[0] & 0x7F, row = (d[0] | d[1] << 8) >> 7 & 0x1F, width = d[2] & 0x7F;
+      uint8_t attr = (d[4] & 2) ? console::AttrTable[4] : console::AttrTable[2];
+      EXPECT_EQ(Text(row, column, width), std::string(static_cast<size_t>(width), '_'))
+          << "field " << n + 1;
+      EXPECT_EQ(AttrAt(column, row), attr) << "field " << n + 1;
+    }
+  });
+  Key(kF6);
+  shell::Dispatch();
+  EXPECT_EQ(shell::Loop.CurRow, 15);
 }
 
 }  // namespace

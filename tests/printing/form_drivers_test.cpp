@@ -1,0 +1,327 @@
+// The print queue of the print lists, and what the form drivers derive from
+// the records of a return into the work areas and the form header.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "print_fixture.h"
+#include "calc/exceptions.h"
+#include "printing/form_drivers.h"
+#include "printing/print_jobs.h"
+#include "printing/template_vars.h"
+#include "shell/start_settings.h"
+
+namespace {
+
+using namespace testing_printing;
+using shell::PrintListId;
+using std::string;
+
+std::string QueueText(const printing::QueueEntry* q) {
+  string s;
+  for (; q->job >= 0; ++q) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(q->job);
+    if (q->instance != ' ') s += q->instance;
+  }
+  return s;
+}
+
+const char* selectors_c = "";
+const char* selectors_supp = "";
+void FakeSelectors(char* buffer, const char* code) {
+  std::strcpy(buffer, std::string(code) == "C010" ? selectors_c : selectors_supp);
+}
+
+TEST(PrintQueue, ListsExpandIntoFormsAndInstances) {
+  struct Case {
+    PrintListId list;
+    const char* c;
+    const char* supp;
+    const char* queue;
+    bool needs_calc, irs;
+  } cases[] = {
+      {PrintListId::SchC, "AB", "", "7A 8A 7B 8B", false, false},
+      {PrintListId::SchC, "", "", "", false, false},
+      {PrintListId::F1040, "", "", "1 2", true, true},
+      {PrintListId::Supp, "", "AC", "10A 10C", false, false},
+      {PrintListId::Exc, "", "", "11", true, false},
+      {PrintListId::All, "A", "B", "3 4 5 6 7A 8A 9 10B 11", true, false},
+      {PrintListId::None, "A", "", "", false, false},
+  };
+  // Twice: the run-time mark of the second page stays and changes nothing.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.queue);
+      selectors_c = c.c;
+      selectors_supp = c.supp;
+      printing::QueueEntry queue[printing::kQueueSize];
+      bool needs_calc = true, irs = true;
+      printing::BuildQueue(printing::PrintList(c.list), queue, needs_calc, irs, FakeSelectors);
+      EXPECT_EQ(QueueText(queue), c.queue);
+      EXPECT_EQ(needs_calc, c.needs_calc);
+      EXPECT_EQ(irs, c.irs);
+    }
+  }
+}
+
+class DriverTest : public PrintTest {
+ public:
+  void SetUp() override {
+    PrintTest::SetUp();
+    printing::Print.destination = printing::kToFile;
+    printing::Print.out = open_memstream(&buffer_, &size_);
+    std::memset(printing::Print.work_text, ' ', printing::kWorkText);
+    std::memset(printing::Print.work_num, 0, sizeof printing::Print.work_num);
+    storage::SelRec(storage::GenRec);
+    printing::BindVariables();
+  }
+  void TearDown() override {
+    std::fclose(printing::Print.out);
+    printing::Print.out = nullptr;
+    std::free(buffer_);
+    PrintTest::TearDown();
+  }
+  // Runs a driver on a fresh form as the print command does.
+  void RunDriver(int job, char instance = ' ', bool irs = false) {
+    std::memset(printing::Print.work_text, ' ', printing::kWorkText);
+    std::memset(printing::Print.work_num, 0, sizeof printing::Print.work_num);
+    printing::Print.job = static_cast<int16_t>(job);
+    printing::Print.instance = instance;
+    printing::Print.tmpl = printing::PrintJobs[job].tmpl;
+    printing::Print.irs_copy = irs;
+    printing::Print.box_filler = irs ? ' ' : static_cast<char>(printing::kBoxMark);
+    printing::Print.section_started = false;
+    printing::SetFormHeader();
+    printing::PrintJobs[job].driver();
+  }
+  string Printed() {
+    std::fflush(printing::Print.out);
+    return string(buffer_, size_);
+  }
+  static string W(int at, int n) { return string(printing::Print.work_text + at, n); }
+  static string Header(int at, int n) { return string(printing::Print.header + at, n); }
+
+ private:
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
+};
+
+const string kFill(1, static_cast<char>(0xAE));
+
+TEST_F(DriverTest, Form1040Page2TaxBoxesAndCredits) {
+  struct Case {
+    const char* what;
+    std::function<void(storage::RecCtx&)> fill;
+    string boxes;  // w8-w14
+    string forms;  // w55-w64
+    int32_t tax;   // number 7 as printed
+  } cases[] = {
+      {"taxable income below 50,000: Tax Table",
+       [](storage::RecCtx& r) {
+         r.Val[6] = 49999;
+         r.Val[7] = 8000;
+       },
+       "X      ", kFill + kFill + kFill + kFill + kFill + kFill + kFill + kFill + kFill + kFill,
+       8000},
+      {"exactly 50,000: Rate Schedules",
+       [](storage::RecCtx& r) { r.Val[6] = 50000; },
+       " X     ", string(10, kFill[0]), 0},
+      {"a Form 8615 tax: only its box, and it replaces the tax",
+       [](storage::RecCtx& r) {
+         r.Val[6] = 60000;
+         r.Val[7] = 12000;
+         r.Val[9] = 700;
+       },
+       "  X    ", string(10, kFill[0]), 700},
+      {"three credit forms: the Form box and the first two numbers",
+       [](storage::RecCtx& r) {
+         r.Val[6] = 100;
+         r.Val[25] = 5;
+         r.Val[27] = 6;
+         r.Val[29] = 7;
+       },
+       "X     X", "5884" + kFill + "6765" + kFill, 0},
+      {"Forms 4970, 4972 and 3800",
+       [](storage::RecCtx& r) {
+         r.Val[10] = 3;
+         r.Val[11] = 4;
+         r.Val[23] = 1;
+       },
+       "X  XXX ", string(10, kFill[0]), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreRecord("1040B", c.fill);
+    RunDriver(4);
+    EXPECT_EQ(W(8, 7), c.boxes);
+    EXPECT_EQ(W(55, 10), c.forms);
+    EXPECT_EQ(storage::GenRec.Val[7], c.tax);
+    EXPECT_EQ(W(65, 1), kFill) << "the third form number is not written";
+  }
+  // Lines 39: number 10 prints the sum of both forms' taxes.
+  EXPECT_EQ(storage::GenRec.Val[10], 7);
+}
+
+TEST_F(DriverTest, Form1040Page2Annotations) {
+  struct Case {
+    int32_t mic, fns, aeic, epp;
+    string line46;  // w30-54
+    string line53;  // w72-95
+  } cases[] = {
+      // Only the second present: it ends at the field's end.
+      {0, 250, 0, 0, string(16, kFill[0]) + " FNS 250.", string(24, kFill[0])},
+      // Both: the first ends at the field's end, the second to its left.
+      {1200, 250, 0, 40, string(5, kFill[0]) + " FNS 250. MIC 1,200.",
+       string(16, kFill[0]) + " EPP 40."},
+      {0, 0, 300, 0, string(25, kFill[0]), string(14, kFill[0]) + " AEIC 300."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line46);
+    StoreRecord("1040B", [&](storage::RecCtx& r) {
+      r.Val[60] = c.mic;
+      r.Val[62] = c.fns;
+      r.Val[72] = c.aeic;
+      r.Val[73] = c.epp;
+    });
+    RunDriver(4);
+    EXPECT_EQ(W(30, 25), c.line46);
+    EXPECT_EQ(W(72, 24), c.line53);
+  }
+}
+
+TEST_F(DriverTest, Form1040Page2PreparerAndIrsCopy) {
+  StoreRecord("1040B", [](storage::RecCtx&) {});
+  std::memcpy(shell::Start.TodayDate, "04/14/89", 8);
+  storage::ClrPrp();
+  storage::CurPrp = 3;
+  storage::PrpRec.Val[0] = 3;
+  std::memcpy(storage::PrpRec.Txt, "Y", 1);
+  std::memcpy(storage::PrpRec.Txt + 114, "MARY PREPARER", 13);
+  storage::PutPrp();
+  storage::TpRec.Val[1] = 3;
+
+  RunDriver(4);
+  EXPECT_EQ(W(150, 8), "04/14/89");
+  EXPECT_EQ(W(19, 1), "X");
+  EXPECT_NE(Printed().find("MARY PREPARER"), string::npos);
+  EXPECT_EQ(W(30, 1), kFill);
+
+  RunDriver(2, ' ', true);  // the IRS copy: the name on the signature line blank
+  EXPECT_EQ(string(storage::PrpRec.Txt + 114, 25), string(25, ' '));
+  EXPECT_EQ(W(30, 1), " ") << "an IRS copy fills boxes with blanks";
+
+  storage::TpRec.Val[1] = 0;  // no preparer: no date
+  RunDriver(4);
+  EXPECT_EQ(W(150, 8), string(8, ' '));
+  EXPECT_EQ(W(19, 1), " ");
+}
+
+TEST_F(DriverTest, Form1040Page1Boxes) {
+  TpText(6, "YN");
+  TpText(8, "5");
+  TpText(9, "87");
+  StoreRecord("1040A", [](storage::RecCtx& r) {
+    SetText(r, 0, "YNY");
+    SetText(r, 10, "D");
+  });
+  RunDriver(3);
+  EXPECT_EQ(W(0, 4), "X  X");        // campaign fund: you yes, spouse no
+  EXPECT_EQ(W(4, 5), "    X");       // filing status 5
+  EXPECT_EQ(W(9, 2), "87");
+  EXPECT_EQ(W(11, 9), "X X      ");  // exemption boxes from Y only
+  EXPECT_EQ(W(20, 1), "D");
+  StoreRecord("1040A", [](storage::RecCtx&) {});
+  RunDriver(3);
+  EXPECT_EQ(W(20, 1), kFill);
+}
+
+TEST_F(DriverTest, ScheduleCHeaderBelongsToItsOwner) {
+  TpText(330, "JOHN PUBLIC");
+  TpText(370, "JANE PUBLIC");
+  TpText(201, "987-65-4321");
+  StoreRecord("C010 A", [](storage::RecCtx& r) {
+    SetText(r, 1, "S");
+    SetText(r, 2, "NY");
+    SetText(r, 6, "YN ");
+    SetText(r, 233, "HYBRID");
+    r.Val[45] = 10;
+    r.Val[46] = 5;
+  });
+  StoreRecord("C010 B", [](storage::RecCtx& r) { SetText(r, 1, "T"); });
+  RunDriver(7, 'A');
+  EXPECT_EQ(Header(21, 55), "JANE PUBLIC" + string(44, ' '));
+  EXPECT_EQ(Header(10, 11), "987-65-4321");
+  EXPECT_EQ(W(0, 6), " X   X");
+  EXPECT_EQ(W(6, 9), "YESNO    ");
+  EXPECT_EQ(storage::GenRec.Val[46], 15);
+  RunDriver(8, 'B');
+  EXPECT_EQ(Header(21, 55), "JOHN PUBLIC" + string(44, ' '));
+  EXPECT_EQ(Header(10, 11), "123-45-6789");
+}
+
+TEST_F(DriverTest, ScheduleBForeignQuestionsAndMissingForms) {
+  RunDriver(6);
+  EXPECT_FALSE(printing::Print.section_started) << "no Schedule B records: nothing";
+  RunDriver(5);
+  EXPECT_FALSE(printing::Print.section_started);
+  RunDriver(9);
+  EXPECT_FALSE(printing::Print.section_started);
+  RunDriver(11);
+  EXPECT_FALSE(printing::Print.section_started);
+
+  StoreRecord("B030", [](storage::RecCtx& r) { SetText(r, 0, "NY"); });
+  RunDriver(6);
+  EXPECT_TRUE(printing::Print.section_started) << "the foreign accounts part alone prints";
+  EXPECT_EQ(W(0, 6), "NO YES");
+}
+
+TEST_F(DriverTest, SupplementalItemsUpToTheLastFilled) {
+  StoreRecord("W090 A", [](storage::RecCtx& r) {
+    SetText(r, 1, "SCHEDULE A LINE 20");
+    SetText(r, 62, "DUES");
+    r.Val[0] = 4500;
+    r.Val[5] = 1200;
+    r.Val[20] = 5700;
+  });
+  RunDriver(10, 'A');
+  const string out = Printed();
+  const size_t dues = out.find("DUES");
+  const size_t total = out.find("Total");
+  ASSERT_NE(dues, string::npos);
+  ASSERT_NE(total, string::npos);
+  // Items 0 to 5: the four empty ones print as empty lines.
+  const string items = out.substr(dues, total - dues);
+  EXPECT_EQ(items, "DUES" + string(21, ' ') + " " + "     45.00\r\n" + "     \r\n     \r\n" +
+                       "     \r\n     \r\n" + "     " + string(46, ' ') + "     12.00\r\n" +
+                       "     \r\n     " + string(38, ' '));
+  EXPECT_NE(out.find("(Selector: A)"), string::npos);
+}
+
+TEST_F(DriverTest, ExceptionReportOneLinePerMessage) {
+  StoreRecord("CALC", [](storage::RecCtx& r) {
+    r.Val[0] = 13;
+    r.Val[1] = 2;
+  });
+  RunDriver(11);
+  ASSERT_TRUE(printing::Print.section_started);
+  std::vector<string> lines;
+  const string out = Printed();
+  for (size_t at = 0; at < out.size();) {
+    size_t end = out.find("\r\n", at);
+    if (end == string::npos) end = out.size();
+    lines.push_back(out.substr(at, end - at));
+    at = end + 2;
+  }
+  // The heading (six lines), one line per message, the closing rule.
+  ASSERT_EQ(lines.size(), 6u + 2u + 2u);
+  for (int i = 0; i < 2; ++i) {
+    const char* text = calc::ExceptionText[i == 0 ? 13 : 2];
+    string expected = " " + string(text != nullptr ? text : "").substr(0, 72);
+    while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+    EXPECT_EQ(lines[6 + i], "     " + expected);
+  }
+  EXPECT_EQ(lines[9], "     " + string(73, '*'));
+}
+
+}  // namespace

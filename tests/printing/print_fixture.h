@@ -1,0 +1,129 @@
+// The print command on the headless console with a fresh installation in a
+// scratch directory, which is also the working directory (print files are
+// named as typed), a selected return and records stored through the record
+// store.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/console_fixture.h"
+#include "directory/current_return.h"
+#include "printing/print_state.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
+#include "storage/key_file.h"
+#include "storage/options.h"
+#include "storage/preparer.h"
+#include "storage/rec_ctx.h"
+#include "storage/record_store.h"
+
+namespace testing_printing {
+
+using testing_console::Char;
+using testing_console::Scan;
+
+inline std::vector<std::function<void()>> checks;
+inline void RunCheck(int mark) { checks.at(static_cast<size_t>(mark))(); }
+
+class PrintTest : public testing_console::ConsoleTest {
+ public:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    char tmpl[] = "/tmp/t88-print-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
+    ::setenv("TXDATA", dir_.c_str(), 1);
+    ::unsetenv("TXPRINT");
+    ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
+    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    storage::lioInit();
+    storage::OpenData();
+    storage::DefaultOptions(storage::OptRec);
+    storage::ClrPrp();
+    storage::CurPrp = 0;
+    printing::Print = printing::PrintState{};
+    directory::Dir.CurRef = 1;
+    // The taxpayer record of a computed return.
+    storage::SelRec(storage::TpRec);
+    storage::GetRec(storage::TpRec, "0010", 0);
+    TpText(30, "JOHN Q PUBLIC");
+    TpText(190, "123-45-6789");
+    TpText(8, "1");
+    storage::TpRec.Changed = 1;
+    storage::PutRec(storage::TpRec, 1);
+    checks.clear();
+    platform::Headless.on_snapshot = RunCheck;
+  }
+  void TearDown() override {
+    storage::CloseData();
+    if (cwd_[0] != '\0') ASSERT_EQ(::chdir(cwd_), 0);
+    std::system(("rm -rf " + dir_).c_str());
+    ::unsetenv("TXPRINT");
+    ConsoleTest::TearDown();
+  }
+
+  static void TpText(int at, const char* text) {
+    std::memcpy(storage::TpRec.Txt + at, text, std::strlen(text));
+  }
+
+  // Stores record `code` (with an instance letter: "C010 A") of the
+  // selected return, made by `fill` on a cleared general context.
+  static void StoreRecord(const char* code, const std::function<void(storage::RecCtx&)>& fill) {
+    storage::RecCtx& rc = storage::GenRec;
+    storage::GetRec(rc, code, 0);
+    // What an earlier store left on file goes too.
+    for (int i = 0; i < rc.NVal; ++i) rc.Val[i] = 0;
+    std::memset(rc.Txt, ' ', static_cast<size_t>(rc.TxtLen - 1));
+    fill(rc);
+    rc.Changed = 1;
+    storage::PutRec(rc, 1);
+  }
+  static void SetText(storage::RecCtx& rc, int at, const char* text) {
+    std::memcpy(rc.Txt + at, text, std::strlen(text));
+  }
+
+  void Check(std::function<void()> f) {
+    platform::PushSnapshot(static_cast<int>(checks.size()));
+    checks.push_back(std::move(f));
+  }
+  void Key(uint8_t c) { platform::PushKey(Char(c)); }
+  void Type(const char* text) { platform::PushText(text); }
+  void Escape() { platform::PushKey(Char(27)); }
+
+  // True when some row of the screen holds the text.
+  static bool ScreenHas(const std::string& text) {
+    for (int row = 0; row < platform::kRows; ++row)
+      if (Text(row).find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Checks at the next key wait that the text shows, then presses Escape.
+  void ExpectBox(const std::string& text) {
+    Check([text] { EXPECT_TRUE(ScreenHas(text)) << text; });
+    Escape();
+  }
+
+  std::string Path(const char* name) const { return dir_ + "/" + name; }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+ private:
+  std::string dir_;
+  char cwd_[4096] = {};
+};
+
+}  // namespace testing_printing

@@ -1,0 +1,126 @@
+// t88-script: runs the program on a key script instead of a keyboard and
+// writes snapshots of the screen. See "Scripting the program" in README.md.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cell_screen.h"
+#include "platform/cp437.h"
+#include "platform/headless.h"
+#include "platform/key_script.h"
+#include "shell/startup.h"
+
+namespace {
+
+struct Options {
+  bool attributes = false;
+  bool ascii = false;
+  bool mono = false;
+  const char* out = nullptr;
+  const char* script = nullptr;
+};
+
+Options options;
+std::FILE* out = stdout;
+std::vector<std::string> labels;
+
+void PutUtf8(char32_t u, std::string& s) {
+  if (u < 0x80) {
+    s += static_cast<char>(u);
+  } else if (u < 0x800) {
+    s += static_cast<char>(0xC0 | u >> 6);
+    s += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | u >> 12);
+    s += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+void Snapshot(int mark) {
+  const platform::CellScreen& sc = platform::Screen;
+  std::fprintf(out, "=== %s\n", labels.at(static_cast<size_t>(mark)).c_str());
+  for (int r = 0; r < platform::kRows; ++r) {
+    std::string line;
+    for (int c = 0; c < platform::kColumns; ++c) {
+      uint8_t ch = platform::CellChar(sc.cells[r * platform::kColumns + c]);
+      if (options.ascii) {
+        line += platform::AsciiFallback(ch);
+      } else {
+        PutUtf8(platform::kCp437[ch], line);
+      }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    std::fprintf(out, "%s\n", line.c_str());
+  }
+  std::fprintf(out, "--- cursor %d,%d %s, bells %u\n", sc.cursor_column, sc.cursor_row,
+               platform::CursorVisible() ? "shown" : "hidden", sc.bells);
+  if (options.attributes) {
+    for (int r = 0; r < platform::kRows; ++r) {
+      for (int c = 0; c < platform::kColumns; ++c)
+        std::fprintf(out, "%02X", platform::CellAttr(sc.cells[r * platform::kColumns + c]));
+      std::fputc('\n', out);
+    }
+  }
+  std::fflush(out);
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: t88-script [--attributes] [--ascii] [--mono] [--out FILE] SCRIPT "
+               "[PROGRAM ARGUMENTS...]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
+    if (std::strcmp(argv[i], "--attributes") == 0) {
+      options.attributes = true;
+    } else if (std::strcmp(argv[i], "--ascii") == 0) {
+      options.ascii = true;
+    } else if (std::strcmp(argv[i], "--mono") == 0) {
+      options.mono = true;
+    } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+      options.out = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  if (i >= argc) return Usage();
+  options.script = argv[i++];
+
+  std::ifstream file(options.script, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "t88-script: cannot read %s\n", options.script);
+    return 2;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  platform::OpenHeadless();
+  platform::Headless.monochrome = options.mono;
+  std::string error;
+  if (!platform::LoadKeyScript(text.str(), labels, error)) {
+    std::fprintf(stderr, "%s:%s\n", options.script, error.c_str());
+    return 2;
+  }
+  if (options.out) {
+    out = std::fopen(options.out, "w");
+    if (!out) {
+      std::fprintf(stderr, "t88-script: cannot write %s\n", options.out);
+      return 2;
+    }
+  }
+  platform::Headless.on_snapshot = Snapshot;
+
+  // The program sees its own name and the arguments after the script.
+  std::vector<char*> program_args{const_cast<char*>("t88")};
+  for (; i < argc; ++i) program_args.push_back(argv[i]);
+  program_args.push_back(nullptr);
+  return shell::Main(static_cast<int>(program_args.size()) - 1, program_args.data());
+}
