@@ -11,25 +11,12 @@
 #include <cstring>
 #include <vector>
 
-#include "printing/print_deps.h"
 #include "printing/print_state.h"
 #include "printing/template.h"
 #include "printing/template_interpreter.h"
 #include "printing/template_vars.h"
-#include "storage/options.h"
 #include "support/harness.h"
 
-// The records of the other subsystems, as the program binds them; the
-// program itself fills them in at start-up.
-namespace printing {
-namespace {
-int32_t prp_numbers[4];
-char prp_text[176];
-int16_t cur_prp;
-const char* const no_messages[20] = {};
-}  // namespace
-ExternalRecords External{prp_numbers, prp_text, &cur_prp, storage::OptRec, "12/31/88", no_messages};
-}  // namespace printing
 
 namespace {
 constexpr int kMaxSections = 16;
