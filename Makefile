@@ -3,12 +3,15 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_BENCH ?= build-bench
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 RUNDIR     ?= run
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build test test-plain test-asan bench run deps clean
+.PHONY: all build test test-plain test-asan bench fuzz run deps clean
 
 all: build
 
@@ -41,10 +44,29 @@ bench: $(BUILD_BENCH)/build.ninja
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	@for b in $(BUILD_BENCH)/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+# Each fuzz target runs for FUZZ_SECONDS and grows its corpus in
+# fuzz/corpus/<target>/; inputs that fail land in $(BUILD_FUZZ)/findings/.
+$(BUILD_FUZZ)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DT88_FUZZ=ON
+
+fuzz: $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) --target fuzz_targets -j $(JOBS)
+	@mkdir -p $(BUILD_FUZZ)/findings
+	@status=0; for t in $(FUZZ_TARGETS); do \
+		mkdir -p fuzz/corpus/$$t; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		$(BUILD_FUZZ)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+			-close_fd_mask=3 -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/findings/$$t- \
+			fuzz/corpus/$$t > $(BUILD_FUZZ)/fuzz-$$t.log 2>&1 || status=1; \
+		grep -E '^stat::number_of_executed_units|^stat::new_units_added|ERROR|SUMMARY|fuzz check failed' \
+			$(BUILD_FUZZ)/fuzz-$$t.log; \
+	done; exit $$status
+
 # The program keeps its files in $(RUNDIR)/, made and initialised on first use.
 run: build
 	@if [ ! -f $(RUNDIR)/TOPTN.DAT ]; then mkdir -p $(RUNDIR) && $(BUILD)/t88-data init $(RUNDIR); fi
 	TXDATA=$(abspath $(RUNDIR)) TXPATH=$(abspath $(RUNDIR)) $(BUILD)/t88
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_FUZZ)

@@ -35,7 +35,10 @@ int32_t ParseAmount(char* text, int decimals) {
     negative = true;
     ++p;
   }
-  for (; read_decimals < decimals; ++read_decimals) value *= 10;
+  // More than nine digits are refused below; scaling up to 18 of them could
+  // leave 64 bits.
+  if (digits <= 9)
+    for (; read_decimals < decimals; ++read_decimals) value *= 10;
   if (*p != '\0' || read_decimals > decimals || digits > 9) bad = true;
 
   if (negative) value = -value;

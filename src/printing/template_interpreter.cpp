@@ -17,11 +17,40 @@ namespace {
 constexpr uint8_t kEndOfTemplate = 0x7F;
 constexpr char kStoppedNotice[] = "\r\n*** PRINTING STOPPED BY OPERATOR ***\r\n";
 
-int Operand(const uint8_t*& p) { return *p++ - 32; }
+// A template is read only within its own bytes: a line that runs past the
+// last one, or an operand byte below 32 (a count, offset or index below 0),
+// makes it a faulty template, which is fatal like any other.
+const uint8_t* TemplateEnd() { return Print.tmpl->begin + Print.tmpl->size; }
+
+uint8_t Next(const uint8_t*& p) {
+  if (p >= TemplateEnd()) console::FatalError("Print template ends inside a line");
+  return *p++;
+}
+
+int Operand(const uint8_t*& p) {
+  uint8_t b = Next(p);
+  if (b < 32) console::FatalErrorF("Invalid Print Code: %d", b);
+  return b - 32;
+}
+
+// The n bytes at p, which must lie within the template.
+const uint8_t* Span(const uint8_t*& p, int n) {
+  if (TemplateEnd() - p < n) console::FatalError("Print template ends inside a line");
+  const uint8_t* at = p;
+  p += n;
+  return at;
+}
+
+// The output column stops at the end of the line buffer: nothing is
+// written beyond it, however far a faulty template moves on.
+void Advance(int n) {
+  int column = Print.column + n;
+  Print.column = static_cast<int16_t>(column < kLineColumns ? column : kLineColumns);
+}
 
 void Put(char c) {
   if (Print.column < kLineColumns) Print.line[Print.column] = c;
-  ++Print.column;
+  Advance(1);
 }
 
 void CopyText(char letter, int length, int offset) {
@@ -47,7 +76,7 @@ void FormatNumber(char letter, int index, bool force) {
   if (value != 0 || force) {
     for (int i = 0; i < length; ++i) Put(static_cast<char>(text[i] | 0x80));
   } else {
-    Print.column = static_cast<int16_t>(Print.column + length);
+    Advance(length);
   }
 }
 
@@ -61,7 +90,7 @@ bool RenderLine() {
     return false;
   }
   const uint8_t*& p = Print.pos;
-  if (*p == kEndOfTemplate) return false;
+  if (p >= TemplateEnd() || *p == kEndOfTemplate) return false;
 
   bool force = false;
   int subscript = 0;
@@ -70,7 +99,7 @@ bool RenderLine() {
   Print.line[kLineColumns] = '\0';
   Print.column = 0;
 
-  for (uint8_t code = *p++; code != 0; code = *p++) {
+  for (uint8_t code = Next(p); code != 0; code = Next(p)) {
     if (code >= 'a' && code <= 'z') {
       int length = Operand(p);
       int offset = Operand(p) + subscript;
@@ -84,26 +113,25 @@ bool RenderLine() {
     } else if (code == ' ' || code == '*' || code == '.') {
       int count = Operand(p);
       if (Print.irs_copy) {
-        Print.column = static_cast<int16_t>(Print.column + count);
+        Advance(count);
       } else {
         for (int i = 0; i < count; ++i) Put(static_cast<char>(code));
       }
     } else if (code == '$') {
       int count = Operand(p);
+      const uint8_t* text = Span(p, count);
       if (Print.irs_copy) {
-        Print.column = static_cast<int16_t>(Print.column + count);
+        Advance(count);
       } else {
-        for (int i = 0; i < count; ++i) Put(static_cast<char>(p[i]));
+        for (int i = 0; i < count; ++i) Put(static_cast<char>(text[i]));
       }
-      p += count;
     } else if (code == '#') {
       int count = Operand(p);
       int kept = count < static_cast<int>(sizeof Print.picture) - 1
                      ? count
                      : static_cast<int>(sizeof Print.picture) - 1;
-      std::memcpy(Print.picture, p, kept);
+      std::memcpy(Print.picture, Span(p, count), kept);
       Print.picture[kept] = '\0';
-      p += count;
     } else if (code == '+') {
       subscript = Operand(p) * 64;
     } else if (code == '@') {
@@ -136,7 +164,9 @@ void PrintSection(int n) {
   Print.data_printed = true;
   if (n > 0) {
     const uint8_t* entry = Print.tmpl->sections + 2 * (n - 1);
-    Print.pos += entry[0] | (entry[1] << 8);
+    int offset = entry[0] | (entry[1] << 8);
+    // A section that starts beyond the template's bytes prints nothing.
+    Print.pos += offset < Print.tmpl->size ? offset : Print.tmpl->size;
   }
   if (n == 0 && Print.form_feed_before) FormFeed();
   while (RenderLine()) {

@@ -1,6 +1,7 @@
 #include "storage/data_files.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "console/fatal_error.h"
@@ -14,11 +15,41 @@ namespace {
 
 void CloseForExit(bool fatal) { CloseData(fatal); }
 
+// What each data file must be for the layers above, which read its records
+// into buffers of these sizes and form keys of these lengths.
+struct FileShape {
+  const char* name;
+  bool key_file;
+  int size;  // key length of a key file, record length of a data file
+};
+constexpr FileShape kShapes[] = {
+    {kSearchFileName, true, kSearchKeyLength},
+    {kScreenDataName, false, kSubRecordSize},
+    {kScreenKeysName, true, kScreenKeyLength},
+    {kPreparerFileName, false, kPreparerSize},
+};
+
+bool ShapeFits(int slot, const char* name) {
+  const FileSlot& s = Files.slot[slot];
+  for (const FileShape& shape : kShapes) {
+    if (std::strcmp(shape.name, name) != 0) continue;
+    if (shape.key_file) return s.kind != kDataFileKind && s.key_length == shape.size;
+    return s.kind == kDataFileKind && s.record_length == shape.size;
+  }
+  return true;
+}
+
 }  // namespace
 
 int16_t OpenDataFile(const char* name) {
   std::string path = platform::FilePath("TXDATA", name);
   int r = lioOpen(path.c_str());
+  // A file of another kind or size is refused as a header that cannot be
+  // worked with.
+  if (r >= 0 && !ShapeFits(r, name)) {
+    lioAbandon(r);
+    r = kErrShort;
+  }
   if (r < 0) {
     char text[160];
     std::snprintf(text, sizeof text, "Error %d opening file \"%s\" (probably not found)", r, name);

@@ -71,6 +71,16 @@ TEST_F(DataFilesTest, OpeningFailuresStopWithTheFileAndCode) {
        "Error -6 opening file \"T88SC.DAT\" \\(probably not found\\)"},
       {"T88PR.DAT", [](const std::string& p) { WriteAll(p, {1, 2, 3}); },
        "Error -2 opening file \"T88PR.DAT\" \\(probably not found\\)"},
+      // Records longer than the record store's buffer.
+      {"T88SC.DAT",
+       [](const std::string& p) { auto b = ReadAll(p); b[27] = 0; b[28] = 2; WriteAll(p, b); },
+       "Error -2 opening file \"T88SC.DAT\" \\(probably not found\\)"},
+      // A sound key file, but of the name-search file's key length.
+      {"T88SC.KEY",
+       [](const std::string& p) {
+         auto b = ReadAll(p); b[22] = 11; b[27] = (20 * 11 + 165) & 0xFF; b[28] = 1; WriteAll(p, b);
+       },
+       "Error -2 opening file \"T88SC.KEY\" \\(probably not found\\)"},
   };
   for (const Case& c : cases) {
     ScratchReset();
