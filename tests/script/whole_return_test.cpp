@@ -42,7 +42,7 @@ class WholeReturn : public ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
-    run_ = RunScript(ReadSource("whole_return.keys"));
+    run_ = RunScript(ReadSource("whole_return.keys") + "key F1 End Enter\ntype y\n");
   }
   Outcome run_;
 };
@@ -158,6 +158,82 @@ TEST_F(WholeReturn, PrintFileEqualsTheOneReadAgainstTheForms) {
             std::string::npos);
   EXPECT_NE(proof.find("     MARY R SMITH                                            SSN 987-65-4321"),
             std::string::npos);
+}
+
+// The same return, then F4 on data screens (the editing loop stores the
+// record, prints, repaints and reads it again), and the return renamed and
+// erased through the return list.
+class AfterTheReturn : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    run_ = RunScript(ReadSource("whole_return.keys") + ReadSource("after_return.keys"));
+  }
+  static int Bells(const std::string& snap) {
+    size_t at = snap.rfind("bells ");
+    return at == std::string::npos ? -1 : std::atoi(snap.c_str() + at + 6);
+  }
+  Outcome run_;
+};
+
+TEST_F(AfterTheReturn, PrintFromDataScreens) {
+  ASSERT_EQ(run_.status, 0) << File("stderr.txt");
+  // F4 on a Schedule A screen prints Schedule A alone, the very form of
+  // the complete return, and the screen comes back with its amounts.
+  std::string proof = File("PROOF");
+  size_t a = proof.find("     SCHEDULE A");
+  ASSERT_NE(a, std::string::npos);
+  size_t end = proof.find("\r\f", a);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(File("SCHA"), proof.substr(a, end + 2 - a));
+  std::string shown = Snap(run_.out, "a-printed");
+  EXPECT_EQ(Amount(shown, " 8  Add the amounts on lines 5 through 7"), "6,300") << shown;
+  EXPECT_EQ(shown.find("ERROR"), std::string::npos) << shown;
+
+  // A screen without a print list: F4 only beeps.
+  std::string before = Snap(run_.out, "a-printed");
+  std::string none = Snap(run_.out, "no-list");
+  EXPECT_EQ(Bells(none), Bells(before) + 1) << none;
+  EXPECT_EQ(none.find("Select destination"), std::string::npos) << none;
+
+  // A 1040 screen asks for IRS or PROOF after the destination; another key
+  // beeps and asks again.
+  std::string irs = Snap(run_.out, "irs-question");
+  EXPECT_NE(irs.find("IRS printout has data only, as needed for pre-printed forms, overlays, etc."),
+            std::string::npos)
+      << irs;
+  EXPECT_NE(irs.find("Proof has descriptions, not submittable to IRS.  Enter: I=IRS, P=PROOF:"),
+            std::string::npos);
+  std::string again = Snap(run_.out, "irs-other");
+  EXPECT_EQ(Bells(again), Bells(irs) + 1);
+  EXPECT_NE(again.find("I=IRS, P=PROOF:"), std::string::npos);
+  EXPECT_EQ(Snap(run_.out, "irs-done").find("I=IRS"), std::string::npos);
+
+  // A changed amount (other state taxes 150 -> 175) makes CALC due again.
+  std::string due = Snap(run_.out, "not-calculated");
+  EXPECT_NE(due.find("CALCULATION MUST BE DONE BEFORE PRINTING"), std::string::npos) << due;
+  EXPECT_EQ(Amount(due, " 8  Add the amount"), "6,325") << due;
+}
+
+TEST_F(AfterTheReturn, RenameAndErase) {
+  ASSERT_EQ(run_.status, 0) << File("stderr.txt");
+  // The search key changed from SMITH to SMYTHE: the list holds the return
+  // once, under its new key.
+  std::string list = Snap(run_.out, "list");
+  EXPECT_NE(list.find("->SMYTHE    101  JOHN Q & MARY R SMITH"), std::string::npos) << list;
+  EXPECT_EQ(list.find("SMITH    101"), std::string::npos) << list;
+  std::string selected = Snap(run_.out, "selected");
+  EXPECT_NE(selected.find("00101  JOHN Q & MARY R SMITH"), std::string::npos) << selected;
+  EXPECT_NE(selected.find("Name search key: SMYTHE"), std::string::npos) << selected;
+
+  EXPECT_NE(Snap(run_.out, "erase-question").find("ERASE ENTIRE TAX RETURN?  IF SURE TYPE \"YES\":"),
+            std::string::npos);
+  EXPECT_NE(Snap(run_.out, "erased").find("*** No Tax Returns on File ***"), std::string::npos);
+  // A new return under the same number has no Schedule C of the old one.
+  std::string lookup = Snap(run_.out, "no-instances");
+  EXPECT_NE(lookup.find("00101  NEW RETURN"), std::string::npos) << lookup;
+  EXPECT_NE(lookup.find("*** No Instances of this Screen on File ***"), std::string::npos)
+      << lookup;
 }
 
 }  // namespace
