@@ -18,6 +18,7 @@
 #include "shell/start_settings.h"
 #include "shell/record_store_exercise.h"
 #include "storage/data_files.h"
+#include "storage/data_lock.h"
 #include "storage/key_file.h"
 #include "storage/options.h"
 #include "shell/switches.h"
@@ -72,6 +73,9 @@ int Main(int argc, char** argv) {
   OpenLogs();
   Exit.close_logs = CloseLogs;
 
+  // One run per installation: a second run on the same data files would
+  // undo the first one's header counters and free lists.
+  storage::LockDataFiles();
   storage::LoadOpt();
   std::memcpy(console::AttrTable,
               storage::OptRec + (Start.monochrome_set ? storage::kOptMono : storage::kOptColour),

@@ -268,7 +268,9 @@ TEST_F(W2, FicaCapAndExcess) {
     EXPECT_EQ(RT(rt::ExcessFica), c.line5) << c.name;
     EXPECT_EQ(RT(rt::FicaWithheld), c.line3) << c.name;
     EXPECT_EQ(calc::Calc.count, c.excess_one_employer ? 1 : 0) << c.name;
-    if (c.excess_one_employer) EXPECT_EQ(calc::Calc.list[0], 3);
+    if (c.excess_one_employer) {
+      EXPECT_EQ(calc::Calc.list[0], 3);
+    }
   }
 }
 

@@ -1,76 +1,16 @@
-// The program in a real terminal: tmux on a private socket, keys sent as a
-// user would type them, the screen read back from the pane.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
+// The program in a real terminal: paging, the menu, the exit screen, and a
+// terminal too small for the screens.
+#include "script/real_terminal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
-class RealTerminal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    socket_ = "t88-test-" + std::to_string(getpid());
-    dir_ = fs::temp_directory_path() / socket_;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    // A new installation: the program refuses to start without its files.
-    std::string init = std::string(T88_BINARY_DIR) + "/t88-data init '" + dir_.string() + "' >/dev/null";
-    ASSERT_EQ(std::system(init.c_str()), 0);
-  }
-  void TearDown() override {
-    Tmux("kill-server 2>/dev/null");
-    fs::remove_all(dir_);
-  }
-  std::string Tmux(const std::string& args) {
-    return Capture("tmux -L " + socket_ + " " + args);
-  }
-  std::string Pane() { return Tmux("capture-pane -p -t t88"); }
-  void Keys(const std::string& keys) { Tmux("send-keys -t t88 " + keys); }
-  // Waits until the pane shows the text; false after five seconds.
-  bool WaitFor(const std::string& text) {
-    for (int i = 0; i < 100; ++i) {
-      if (Pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  std::string Read(const char* name) {
-    std::ifstream in(dir_ / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  std::string socket_;
-  fs::path dir_;
-};
+using testing_script::RealTerminal;
 
 TEST_F(RealTerminal, PageThroughOpenTheMenuAndExit) {
   // The shell in the pane keeps the terminal's settings before and after
   // the run, and the exit status.
   std::string inner = "cd '" + dir_.string() + "' && stty -g > before.txt; TXDATA=. TXPATH=. " +
-                      T88_BINARY_DIR + "/t88; echo \"EXIT=$?\" > status.txt; stty -g > after.txt;" +
+                      T88_BINARY_DIR + "/t88; echo \"EXIT=\\$?\" > status.txt; stty -g > after.txt;" +
                       " echo program-ended; sleep 30";
   Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 \"" + inner + "\"");
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
@@ -116,7 +56,7 @@ TEST_F(RealTerminal, PageThroughOpenTheMenuAndExit) {
 
 TEST_F(RealTerminal, ATerminalTooSmallWaitsUntilItIsLargeEnough) {
   std::string inner = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                      "/t88; echo \"EXIT=$?\" > status.txt; sleep 30";
+                      "/t88; echo \"EXIT=\\$?\" > status.txt; sleep 30";
   Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 24 \"" + inner + "\"");
   ASSERT_TRUE(WaitFor("t88 needs 80 x 25")) << Pane();
   Keys("F6");  // not acted on while the screens cannot be shown

@@ -95,7 +95,9 @@ TEST(Colours, SixteenForegroundsAndEightBackgroundsComeRound) {
       const uint8_t next = NextForeground(a);
       EXPECT_EQ(next & 0xF0, a & 0xF0) << "the background stays";
       a = next;
-      if (i < 15) EXPECT_NE(a, start);
+      if (i < 15) {
+        EXPECT_NE(a, start);
+      }
     }
     EXPECT_EQ(a, start);
 

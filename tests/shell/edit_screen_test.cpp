@@ -49,7 +49,6 @@ const char kTotalScreen[] =
 std::vector<int> events;
 int16_t skip_on_open = 0, quiet_on_open = 0;
 uint16_t kind_on_open = shell::kPlainScreen;
-uint16_t select_key = console::kEnter;
 
 uint16_t TotalHandler(int16_t event) {
   events.push_back(event);
@@ -242,8 +241,9 @@ TEST_F(EditScreenTest, EraseConfirmations) {
     EXPECT_NE(shots[1].find("ERASE THIS SCREEN?  IF SURE TYPE \"YES\":"), std::string::npos);
     EXPECT_EQ(Read(), !c.erased);
     EXPECT_EQ(shell::Loop.CurRow, c.erased ? 50 : 51);
-    if (c.message)
+    if (c.message) {
       EXPECT_NE(shots[2].find("3-LETTER \"YES\" NOT TYPED, NOT ERASED"), std::string::npos);
+    }
   }
 }
 

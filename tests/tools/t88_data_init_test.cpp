@@ -60,7 +60,9 @@ TEST_F(InitTest, CreatesTheFiveFilesWithTheirEndEntries) {
     std::string bytes = Slurp(target + "/" + f.name);
     EXPECT_EQ(bytes.size(), f.size) << f.name;
     EXPECT_NE(r.out.find(std::string("created ") + target + "/" + f.name), std::string::npos) << r.out;
-    if (std::string(f.name) != "TOPTN.DAT") EXPECT_EQ(bytes[41], 0) << f.name;  // closed clean
+    if (std::string(f.name) != "TOPTN.DAT") {
+      EXPECT_EQ(bytes[41], 0) << f.name;  // closed clean
+    }
   }
   std::string pr = Slurp(target + "/T88PR.DAT");
   EXPECT_EQ(pr.substr(128), std::string(20 * 192, '\0'));
@@ -98,7 +100,9 @@ TEST_F(InitTest, RefusesAnyExistingFileAndChangesNothing) {
     EXPECT_EQ(Slurp(path), "mine");
     for (const char* other : storage::InstallationFiles()) {
       struct stat st;
-      if (std::string(other) != name) EXPECT_NE(::stat((d + "/" + other).c_str(), &st), 0) << other;
+      if (std::string(other) != name) {
+        EXPECT_NE(::stat((d + "/" + other).c_str(), &st), 0) << other;
+      }
     }
   }
   ASSERT_EQ(Tool("init " + dir_).status, 0);

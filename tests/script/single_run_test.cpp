@@ -1,0 +1,69 @@
+// One installation, one running program: a second run on the same data
+// files stops before touching them, and a killed run leaves no lock behind.
+#include <signal.h>
+
+#include "script/real_terminal.h"
+
+namespace {
+
+using testing_script::RealTerminal;
+
+class SingleRun : public RealTerminal {
+ protected:
+  // Starts the program in its own tmux session; the shell around it writes
+  // the exit status to <session>.status when it ends.
+  void Start(const std::string& session) {
+    std::string inner = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
+                        "/t88; echo \"EXIT=\\$?\" > " + session + ".status; sleep 30";
+    Tmux("-f /dev/null new-session -d -s " + session + " -x 80 -y 25 \"" + inner + "\"");
+  }
+  std::string WaitForStatus(const std::string& session) {
+    std::string name = session + ".status";
+    for (int i = 0; i < 100 && Read(name.c_str()).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return Read(name.c_str());
+  }
+  std::string DataBytes() {
+    std::string all;
+    for (const char* f : {"T88SC.KEY", "T88SC.DAT", "T88PT.SCH", "T88PR.DAT", "TOPTN.DAT"}) all += Read(f);
+    return all;
+  }
+};
+
+TEST_F(SingleRun, ASecondRunStopsWhileTheFirstGoesOn) {
+  Start("t88");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  std::string before = DataBytes();
+
+  Start("second");
+  EXPECT_EQ(WaitForStatus("second"), "EXIT=1\n");
+  EXPECT_TRUE(WaitFor("DATA FILES ARE IN USE BY ANOTHER RUN OF THE PROGRAM", "second"))
+      << Pane("second");
+  EXPECT_EQ(DataBytes(), before) << "the refused run changed no byte";
+
+  // The first run was not disturbed: it still answers and ends clean.
+  Keys("F1 End Enter");
+  ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
+  Keys("y");
+  EXPECT_EQ(WaitForStatus("t88"), "EXIT=0\n");
+}
+
+TEST_F(SingleRun, AKilledRunLeavesNoLockBehind) {
+  std::string inner = "cd '" + dir_.string() + "' && exec env TXDATA=. TXPATH=. " +
+                      T88_BINARY_DIR + "/t88";
+  Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 \"" + inner + "\"");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  int pid = std::atoi(Tmux("display -p -t t88 '#{pane_pid}'").c_str());
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  Tmux("kill-session -t t88");
+
+  Start("t88");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  Keys("F1 End Enter");
+  ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
+  Keys("y");
+  EXPECT_EQ(WaitForStatus("t88"), "EXIT=0\n");
+}
+
+}  // namespace
