@@ -32,7 +32,7 @@
 >Income
 > 7  Wages, salaries, tips, etc. (attach Forms W-2){>62}{F1}
 > 8a Taxable interest income (also Schedule B){>62}{F2}
-> 8b Tax-exempt interest{>62}{F17}
+> 8b Tax-exempt interest (not on line 8a){>50}{F17}
 > 9  Dividend income (also Schedule B){>62}{F3}
 >10  Taxable refunds of state and local income taxes{>62}{F4}
 >11  Alimony received{>62}{F5}

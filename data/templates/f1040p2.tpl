@@ -41,9 +41,9 @@
 >51  Social security tax on tips (Form 4137){F70}  {w68,4}{F71}
 >{>62}{F37}
 >52  Tax on an IRA or a qualified retirement plan{>62}{F38}
->53  Other taxes {w72,24}{F72}{F73}
+>    Other taxes {w72,24}{F72}{F73}
 >    {f20,43}{>62}{F77}
->    Total tax{>62}{F39}
+>53  Add lines 47 through 52. This is your total tax{>62}{F39}
 >Payments
 >54  Federal income tax withheld{>39}{w17,1}  W-2{F48}
 >{>44}1099{F49}{>62}{F41}

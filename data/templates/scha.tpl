@@ -41,12 +41,11 @@
 >        {f439,33}{>50}{F38}
 >22  Add lines 20 and 21{>50}{F39}
 >23  Multiply Form 1040 line 32 by 2% (.02){>50}{F40}
->24  Subtract line 23 from line 22. If zero or less, enter -0-{>62}{F41}
->{|}
+>24  Subtract line 23 from line 22. If zero or less, enter -0-{>62}{F41}{|}
 section 1
 >25  Handicapped employee business expenses{>62}{F42}{|}
 section 2
->    Other: {f334,36}{>62}{F43}
+>25  Other: {f334,36}{>62}{F43}
 >26  Add lines 4, 8, 13, 17, 18, 19, 24 and 25. Total{>62}{F50}
 > {w0,1} Check here if you elected to capitalize moving expenses
 >

@@ -15,8 +15,8 @@
 >F Accounting method: {w3,1} Cash  {w4,1} Accrual  {w5,1} Other: {f233,20}
 >G Was there any change in valuing inventories?{>66}{w6,3}
 >H Did you deduct expenses for an office in your home?{>66}{w9,3}
->I Did you file Form 941 for this business for any quarter?{>66}{w12,3}
->J Did you "materially participate" in this business?{>66}{w15,1}
+>I Did you file all required Forms 1099 for 1988?{>66}{w12,3}
+>J Is this the first Schedule C filed for this business?{>66}{w15,1}
 >Part I   Income
 > 1a Gross receipts or sales{>50}{F5}
 > 1b Less: Returns and allowances{>50}{F6}

@@ -1,71 +1,12 @@
 // The whole program run by t88-script on key scripts, in a scratch
 // directory of its own.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "script/script_fixture.h"
 
 namespace {
 
+using testing_script::Outcome;
+using testing_script::ScriptTest;
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-};
-
-class ScriptTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("t88-script-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    // A new installation: the program refuses to start without its files.
-    std::string init = std::string(T88_BINARY_DIR) + "/t88-data init '" + dir_.string() + "' >/dev/null";
-    ASSERT_EQ(std::system(init.c_str()), 0);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  Outcome RunScript(const std::string& script, const std::string& program_args = "",
-                const std::string& tool_options = "--ascii") {
-    std::ofstream(dir_ / "keys.txt") << script;
-    std::string command = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                          "/t88-script " + tool_options + " keys.txt " + program_args +
-                          " 2>stderr.txt";
-    Outcome run;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-    int st = pclose(p);
-    run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return run;
-  }
-  std::string File(const char* name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // The snapshot with this label: its 25 screen lines and the status line.
-  static std::string Snap(const std::string& out, const std::string& label) {
-    size_t at = out.find("=== " + label + "\n");
-    if (at == std::string::npos) return "";
-    size_t end = out.find("\n=== ", at + 1);
-    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  }
-
-  fs::path dir_;
-};
 
 TEST_F(ScriptTest, PageToTheExitScreenAndBackThenLeaveThroughTheMenu) {
   Outcome r = RunScript(
