@@ -82,8 +82,8 @@ TEST_F(ScreenSession, JointReturnThroughTheScreensThenCalc) {
   // Schedule A: line 5 = 2,000 + 1,000 withheld; line 8 = 7,000; interest
   // 6,000; total 13,000, more than the joint standard deduction of 5,000.
   // Back page: 35 = 61,650; 36 = 4 x 1,950 = 7,800; 37 = 53,850, taxed on
-  // the joint schedule exactly: 4,462.50 + 28 % of 23,850.00 = 11,210.50
-  // -> 11,211. Payments 9,500 (line 54); owed 1,711.
+  // the joint schedule exactly: 4,462.50 + 28 % of the 24,100.00 above
+  // 29,750 = 11,210.50 -> 11,211. Payments 9,500 (line 54); owed 1,711.
   ASSERT_TRUE(Read("1040B"));
   EXPECT_EQ(F(0), 74650);
   EXPECT_EQ(F(1), 0);
