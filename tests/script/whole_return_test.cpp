@@ -116,7 +116,7 @@ TEST_F(WholeReturn, ComputedLinesOnTheScreens) {
   // CALC noted nothing for this joint return, and the print run ended
   // without a message.
   std::string calc = Snap(run_.out, "calc");
-  EXPECT_NE(calc.find("Calculation complete."), std::string::npos) << calc;
+  EXPECT_NE(calc.find("The return is computed on entry."), std::string::npos) << calc;
   EXPECT_NE(calc.find("bells 0"), std::string::npos) << calc;
   std::string printed = Snap(run_.out, "printed");
   EXPECT_EQ(printed.find("NO DATA RECORDS"), std::string::npos) << printed;
