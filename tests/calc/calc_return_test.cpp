@@ -1,6 +1,7 @@
 // CALC end to end on a fresh installation: the records of a return are
 // stored, CALC runs, and the 1040 records, the schedules, the status block
 // and the "CALC" record are read back from the files.
+#include "support/open_installation.h"
 #include "calc/calc_return.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +33,13 @@ class CalcOnFiles : public calc_test::RecordTest {
     platform::OpenHeadless();
     console::Video = console::VideoState{};
     console::VidInit();
-    char tmpl[] = "/tmp/t88-calc-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
-    ::setenv("TXDATA", dir_.c_str(), 1);
-    storage::OpenData();
+    ASSERT_TRUE(install_.Open("calc"));
     directory::Dir.CurRef = 42;
     storage::GetRec(storage::TpRec, "0010", 0);
     TpText(413, "C");
   }
   void TearDown() override {
-    storage::CloseData();
-    std::system(("rm -rf " + dir_).c_str());
+    install_.Close();
     directory::Dir.CurRef = 0;
   }
   static void TpText(int position, const char* text) {
@@ -65,7 +61,7 @@ class CalcOnFiles : public calc_test::RecordTest {
   // Stores the general context as the editing loop would.
   static void Store() { storage::PutRec(storage::GenRec, 1); }
 
-  std::string dir_;
+  testing_support::OpenInstallation install_;
 };
 
 TEST_F(CalcOnFiles, ReturnWithoutSchedules) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/open_installation.h"
 #include "console/console_fixture.h"
 #include "directory/current_return.h"
 #include "directory/return_totals.h"
@@ -38,12 +39,7 @@ class DirectoryTest : public testing_console::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    char tmpl[] = "/tmp/t88-directory-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
-    ::setenv("TXDATA", dir_.c_str(), 1);
-    storage::lioInit();
-    storage::OpenData();
+    ASSERT_TRUE(install_.Open("directory"));
     shell::Loop = shell::LoopState{};
     fields::Fields = fields::FieldState{};
     directory::Dir = directory::DirectoryState{};
@@ -53,9 +49,8 @@ class DirectoryTest : public testing_console::ConsoleTest {
     platform::Headless.on_snapshot = RunCheck;
   }
   void TearDown() override {
-    storage::CloseData();
+    install_.Close();
     ::unsetenv("TXDATA");
-    std::system(("rm -rf " + dir_).c_str());
   }
 
   void Check(std::function<void()> f) {
@@ -108,7 +103,7 @@ class DirectoryTest : public testing_console::ConsoleTest {
     return out;
   }
 
-  std::string dir_;
+  testing_support::OpenInstallation install_;
 };
 
 }  // namespace testing_directory

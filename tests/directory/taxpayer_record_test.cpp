@@ -211,7 +211,7 @@ TEST_F(TaxpayerRecordTest, SavingFilesTheReturnAndMovesItsEntryOnARename) {
   EXPECT_TRUE(SearchHas("SMITH 00042"));
 
   // Saved again unchanged: the search file is not touched at all.
-  const std::string path = dir_ + "/T88PT.SCH";
+  const std::string path = install_.dir() + "/T88PT.SCH";
   auto bytes = [&] {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     std::string s;

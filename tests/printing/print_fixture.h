@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/open_installation.h"
 #include "console/console_fixture.h"
 #include "directory/current_return.h"
 #include "printing/print_state.h"
@@ -38,15 +39,10 @@ class PrintTest : public testing_console::ConsoleTest {
  public:
   void SetUp() override {
     ConsoleTest::SetUp();
-    char tmpl[] = "/tmp/t88-print-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
-    ::setenv("TXDATA", dir_.c_str(), 1);
+    ASSERT_TRUE(install_.Open("print"));
     ::unsetenv("TXPRINT");
     ASSERT_NE(::getcwd(cwd_, sizeof cwd_), nullptr);
-    ASSERT_EQ(::chdir(dir_.c_str()), 0);
-    storage::lioInit();
-    storage::OpenData();
+    ASSERT_EQ(::chdir(install_.dir().c_str()), 0);
     storage::DefaultOptions(storage::OptRec);
     storage::ClrPrp();
     storage::CurPrp = 0;
@@ -64,9 +60,8 @@ class PrintTest : public testing_console::ConsoleTest {
     platform::Headless.on_snapshot = RunCheck;
   }
   void TearDown() override {
-    storage::CloseData();
     if (cwd_[0] != '\0') ASSERT_EQ(::chdir(cwd_), 0);
-    std::system(("rm -rf " + dir_).c_str());
+    install_.Close();
     ::unsetenv("TXPRINT");
     ConsoleTest::TearDown();
   }
@@ -111,7 +106,7 @@ class PrintTest : public testing_console::ConsoleTest {
     Escape();
   }
 
-  std::string Path(const char* name) const { return dir_ + "/" + name; }
+  std::string Path(const char* name) const { return install_.dir() + "/" + name; }
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -122,7 +117,7 @@ class PrintTest : public testing_console::ConsoleTest {
   }
 
  private:
-  std::string dir_;
+  testing_support::OpenInstallation install_;
   char cwd_[4096] = {};
 };
 

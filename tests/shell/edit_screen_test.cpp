@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/open_installation.h"
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
@@ -89,12 +90,7 @@ void Esc() { platform::PushKey(RawKey{0x01, 27}); }
 class EditScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/t88-edit-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
-    ::setenv("TXDATA", dir_.c_str(), 1);
-    storage::lioInit();
-    storage::OpenData();
+    ASSERT_TRUE(install_.Open("edit"));
     directory::Dir.CurRef = 42;
 
     platform::OpenHeadless();
@@ -114,8 +110,7 @@ class EditScreenTest : public ::testing::Test {
     BuildScreen(screen_, kTotalScreen, "TST01", TotalHandler);
   }
   void TearDown() override {
-    storage::CloseData();
-    std::system(("rm -rf " + dir_).c_str());
+    install_.Close();
   }
 
   // Stores a record of the fixture screen as if entered earlier.
@@ -132,7 +127,7 @@ class EditScreenTest : public ::testing::Test {
   }
   void Run() { shell::EditScreenOf(screen_.entry); }
 
-  std::string dir_;
+  testing_support::OpenInstallation install_;
   FixtureScreen screen_;
 };
 

@@ -2,11 +2,7 @@
 // return selected, and snapshots of the screen at chosen key waits.
 #pragma once
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "console/console_fixture.h"
@@ -14,9 +10,7 @@
 #include "shell/catalogue.h"
 #include "shell/dispatcher.h"
 #include "shell/loop_state.h"
-#include "storage/data_files.h"
-#include "storage/installation.h"
-#include "storage/key_file.h"
+#include "support/open_installation.h"
 
 namespace testing_shell {
 
@@ -37,12 +31,7 @@ class ShellTest : public testing_console::ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     // Data screens read their records, so every run has fresh data files.
-    char tmpl[] = "/tmp/t88-shell-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    ASSERT_TRUE(storage::CreateInstallation(dir_).ok);
-    ::setenv("TXDATA", dir_.c_str(), 1);
-    storage::lioInit();
-    storage::OpenData();
+    ASSERT_TRUE(install_.Open("shell"));
     shell::Cat = shell::Catalogue{};
     shell::Loop = shell::LoopState{};
     shell::Disp = shell::DispatchState{};
@@ -51,8 +40,7 @@ class ShellTest : public testing_console::ConsoleTest {
     platform::Headless.on_snapshot = RunCheck;
   }
   void TearDown() override {
-    storage::CloseData();
-    std::system(("rm -rf " + dir_).c_str());
+    install_.Close();
     ConsoleTest::TearDown();
   }
   void Check(std::function<void()> f) {
@@ -63,7 +51,7 @@ class ShellTest : public testing_console::ConsoleTest {
   void Type(const char* text) { platform::PushText(text); }
 
  private:
-  std::string dir_;
+  testing_support::OpenInstallation install_;
 };
 
 }  // namespace testing_shell
