@@ -24,7 +24,8 @@ void FatalError(const char* message) {
 
 void FatalErrorF(const char* format, long number) {
   char text[256];
-  std::snprintf(text, sizeof text, format, number);
+  // Every message's one conversion (%d, %c) takes an int.
+  std::snprintf(text, sizeof text, format, static_cast<int>(number));
   FatalError(text);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "console/fatal_error.h"
+#include "console/window.h"
+#include "platform/backend.h"
 #include "platform/file_path.h"
 #include "shell/exit_path.h"
 #include "storage/record_file.h"
@@ -77,7 +79,10 @@ void CloseDataFile(int16_t& handle, const char* name, bool fatal) {
     } else if (int r = lioClose(handle); r < 0) {
       char text[160];
       std::snprintf(text, sizeof text, "Error %d Closing file \"%s\"", r, name);
+      // The console is still the user's at this point of the exit path:
+      // the failure is shown in an error box, with the bell.
       if (DataHooks.report_close_error) DataHooks.report_close_error(text);
+      else if (platform::BackendOpen()) console::ErrorBox(text, 0);
       else std::fprintf(stderr, "%s\n", text);
     }
   }

@@ -26,7 +26,7 @@ inline int16_t PrDF = -1;
 
 struct DataFileHooks {
   // Shows a failed close (the message is complete); by default it goes to
-  // standard error. Start-up points it at the console's error box.
+  // the console's error box, or to standard error when no console is open.
   void (*report_close_error)(const char* message) = nullptr;
 };
 inline DataFileHooks DataHooks;

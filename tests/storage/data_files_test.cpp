@@ -1,7 +1,10 @@
 #include <cstring>
 #include <cstdlib>
 
+#include "console/video.h"
 #include "directory/current_return.h"
+#include "platform/cell_screen.h"
+#include "platform/headless.h"
 #include "shell/diagnostics.h"
 #include "shell/exit_path.h"
 #include "shell/record_store_exercise.h"
@@ -126,6 +129,40 @@ TEST_F(DataFilesTest, FatalStopKeepsAnInterruptedUpdateFlagged) {
       CloseData();
     }
   }
+}
+
+// A close that fails is shown to the user in an error box with the bell,
+// and the files after it are still closed.
+std::string close_box_text;
+void SnapCloseBox(int) {
+  for (int row = 0; row < platform::kRows; ++row)
+    for (int col = 0; col < platform::kColumns; ++col)
+      close_box_text += static_cast<char>(platform::CellChar(platform::Screen.cells[row * platform::kColumns + col]));
+}
+
+TEST_F(DataFilesTest, FailedCloseIsShownInAnErrorBoxAndTheOthersClose) {
+  platform::OpenHeadless();
+  console::VidInit();
+  platform::Headless.on_snapshot = SnapCloseBox;
+  close_box_text.clear();
+  uint32_t bells = platform::Screen.bells;
+  OpenData();
+  // The first read of the close is the header of the name-search file.
+  testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kRead, 1);
+  platform::PushSnapshot(0);
+  platform::PushKey(platform::RawKey{0, 27});
+  CloseData();
+  testing_storage::FailingFiles::Disarm();
+  platform::Headless.on_snapshot = nullptr;
+  platform::CloseBackend();
+  EXPECT_NE(close_box_text.find("Error -2 Closing file \"T88PT.SCH\""), std::string::npos)
+      << close_box_text;
+  EXPECT_EQ(platform::Screen.bells, bells + 1);
+  EXPECT_EQ(TpKF, -1);
+  EXPECT_EQ(PrDF, -1);
+  for (int s = 0; s < kSlots; ++s) EXPECT_FALSE(SlotOpen(s)) << s;
+  EXPECT_EQ(Flag("T88SC.KEY"), 0);
+  EXPECT_EQ(Flag("T88PR.DAT"), 0);
 }
 
 TEST_F(DataFilesTest, PreparerRecords) {
