@@ -33,6 +33,7 @@ void EndProgram(int status, const char* fatal_message) {
 }
 
 void EndProgramOnSignal(int signal_number) {
+  Exit.on_signal = true;
   CloseEverything(false);
   Finish(128 + signal_number);
 }

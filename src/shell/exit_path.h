@@ -19,6 +19,9 @@ struct ExitSteps {
   void (*close_logs)() = nullptr;
   // Gives the terminal back (cursor, modes, screen).
   void (*restore_console)() = nullptr;
+  // Set while the program ends on a signal: the terminal may be gone (a
+  // hang-up), so no closing step may wait for a key.
+  bool on_signal = false;
 };
 
 inline ExitSteps Exit;

@@ -80,9 +80,10 @@ void CloseDataFile(int16_t& handle, const char* name, bool fatal) {
       char text[160];
       std::snprintf(text, sizeof text, "Error %d Closing file \"%s\"", r, name);
       // The console is still the user's at this point of the exit path:
-      // the failure is shown in an error box, with the bell.
+      // the failure is shown in an error box, with the bell; not when the
+      // program ends on a signal, when nobody may be there to close it.
       if (DataHooks.report_close_error) DataHooks.report_close_error(text);
-      else if (platform::BackendOpen()) console::ErrorBox(text, 0);
+      else if (platform::BackendOpen() && !shell::Exit.on_signal) console::ErrorBox(text, 0);
       else std::fprintf(stderr, "%s\n", text);
     }
   }

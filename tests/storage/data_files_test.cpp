@@ -165,6 +165,22 @@ TEST_F(DataFilesTest, FailedCloseIsShownInAnErrorBoxAndTheOthersClose) {
   EXPECT_EQ(Flag("T88PR.DAT"), 0);
 }
 
+TEST_F(DataFilesTest, OnASignalAFailedCloseWaitsForNoKey) {
+  platform::OpenHeadless();
+  console::VidInit();
+  OpenData();
+  shell::Exit.on_signal = true;  // the terminal may be gone: nobody to press Escape
+  testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kRead, 1);
+  testing::internal::CaptureStderr();
+  CloseData();  // with no key queued, an error box would never return
+  std::string err = testing::internal::GetCapturedStderr();
+  testing_storage::FailingFiles::Disarm();
+  shell::Exit.on_signal = false;
+  platform::CloseBackend();
+  EXPECT_NE(err.find("Error -2 Closing file \"T88PT.SCH\""), std::string::npos) << err;
+  for (int s = 0; s < kSlots; ++s) EXPECT_FALSE(SlotOpen(s)) << s;
+}
+
 TEST_F(DataFilesTest, PreparerRecords) {
   OpenData();
   for (int16_t n : {0, 21, -1}) {
