@@ -18,14 +18,9 @@
 
 namespace {
 
+using testing_script::ReadSource;
 using testing_script::ScriptTest;
 
-std::string ReadSource(const char* name) {
-  std::ifstream in(std::string(T88_SOURCE_DIR) + "/tests/script/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 long CrashPoints() {
   const char* v = std::getenv("T88_CRASH_POINTS");

@@ -17,6 +17,14 @@ namespace testing_script {
 
 namespace fs = std::filesystem;
 
+// A file of tests/script (a key script, a golden print).
+inline std::string ReadSource(const char* name) {
+  std::ifstream in(std::string(T88_SOURCE_DIR) + "/tests/script/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 struct Outcome {
   int status = -1;
   std::string out;

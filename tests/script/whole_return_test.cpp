@@ -11,14 +11,9 @@
 namespace {
 
 using testing_script::Outcome;
+using testing_script::ReadSource;
 using testing_script::ScriptTest;
 
-std::string ReadSource(const char* name) {
-  std::ifstream in(std::string(T88_SOURCE_DIR) + "/tests/script/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The last word of the first line of the snapshot that holds `label`: the
 // amount at the right end of a line.

@@ -10,23 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tools/data_tool.h"
+
 namespace {
 
-struct CheckRun {
-  int status;
-  std::string out;
-};
-
-CheckRun Tool(const std::string& args) {
-  std::string cmd = std::string(T88_BINARY_DIR) + "/t88-data " + args + " 2>&1";
-  CheckRun r{-1, ""};
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[512];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using testing_tools::Tool;
+using testing_tools::ToolRun;
 
 class CheckToolTest : public ::testing::Test {
  protected:
@@ -46,18 +35,18 @@ class CheckToolTest : public ::testing::Test {
 };
 
 TEST_F(CheckToolTest, StatusesOfCheckAndRepair) {
-  CheckRun sound = Tool("check " + dir_);
+  ToolRun sound = Tool("check " + dir_);
   EXPECT_EQ(sound.status, 0) << sound.out;
   Flag("T88SC.DAT");
-  CheckRun flagged = Tool("check " + dir_);
+  ToolRun flagged = Tool("check " + dir_);
   EXPECT_EQ(flagged.status, 1) << flagged.out;
   EXPECT_NE(flagged.out.find("T88SC.DAT: the open-for-update flag is set"), std::string::npos) << flagged.out;
-  CheckRun repaired = Tool("repair " + dir_);
+  ToolRun repaired = Tool("repair " + dir_);
   EXPECT_EQ(repaired.status, 0) << repaired.out;
   EXPECT_NE(repaired.out.find("copied to " + dir_ + "/backup-"), std::string::npos) << repaired.out;
   EXPECT_EQ(Tool("check " + dir_).status, 0);
   ::unlink((dir_ + "/T88PR.DAT").c_str());
-  CheckRun missing = Tool("check " + dir_);
+  ToolRun missing = Tool("check " + dir_);
   EXPECT_EQ(missing.status, 2) << missing.out;
   EXPECT_NE(missing.out.find("T88PR.DAT: the file is missing"), std::string::npos) << missing.out;
 }
@@ -67,7 +56,7 @@ TEST_F(CheckToolTest, RefusedBesideARunningProgramReadersBesideEachOther) {
   int held = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   for (const char* cmd : {"check ", "repair ", "dump "}) {
-    CheckRun r = Tool(cmd + dir_);
+    ToolRun r = Tool(cmd + dir_);
     EXPECT_EQ(r.status, 2) << cmd << r.out;
     EXPECT_NE(r.out.find("DATA FILES ARE IN USE BY ANOTHER RUN OF THE PROGRAM: " + dir_), std::string::npos)
         << cmd << r.out;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "tools/data_tool.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/key_file.h"
@@ -16,21 +17,8 @@
 
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out;
-};
-
-ToolRun Tool(const std::string& args) {
-  std::string cmd = std::string(T88_BINARY_DIR) + "/t88-data " + args + " 2>&1";
-  ToolRun r{-1, ""};
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[512];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using testing_tools::Tool;
+using testing_tools::ToolRun;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
