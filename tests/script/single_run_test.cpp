@@ -6,7 +6,9 @@
 
 namespace {
 
+using testing_script::Capture;
 using testing_script::RealTerminal;
+namespace fs = std::filesystem;
 
 class SingleRun : public RealTerminal {
  protected:
@@ -42,6 +44,25 @@ TEST_F(SingleRun, ASecondRunStopsWhileTheFirstGoesOn) {
   EXPECT_EQ(DataBytes(), before) << "the refused run changed no byte";
 
   // The first run was not disturbed: it still answers and ends clean.
+  Keys("F1 End Enter");
+  ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
+  Keys("y");
+  EXPECT_EQ(WaitForStatus("t88"), "EXIT=0\n");
+}
+
+TEST_F(SingleRun, RepairIsRefusedBesideARunningProgram) {
+  Start("t88");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  std::string before = DataBytes();
+  std::string repair = Capture(std::string(T88_BINARY_DIR) + "/t88-data repair '" + dir_.string() +
+                               "' 2>&1; echo \"EXIT=$?\"");
+  EXPECT_NE(repair.find("DATA FILES ARE IN USE BY ANOTHER RUN OF THE PROGRAM"), std::string::npos)
+      << repair;
+  EXPECT_NE(repair.find("EXIT=2"), std::string::npos) << repair;
+  EXPECT_EQ(DataBytes(), before);
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_NE(entry.path().filename().string().rfind("backup-", 0), 0u) << "a refused repair makes no backup";
+
   Keys("F1 End Enter");
   ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
   Keys("y");
