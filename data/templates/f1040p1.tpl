@@ -49,9 +49,9 @@
 >22  Other income: {f35,21}{>62}{F14}
 >23  Add lines 7 through 22. This is your total income{>62}{F20}
 >Adjustments to Income
->24  Your IRA deduction{>62}{F22}
->25a Spouse's IRA deduction{>62}{F23}
->25b Spousal IRA deduction{>62}{F24}
+>24  Reimbursed employee business expenses{>62}{F22}
+>25a Your IRA deduction{>62}{F23}
+>25b Spouse's IRA deduction{>62}{F24}
 >26  Self-employed health insurance deduction{>62}{F25}
 >27  Keogh retirement plan and SEP deduction{>62}{F26}
 >     You{F40}  Spouse{F41}

@@ -236,6 +236,35 @@ TEST_F(DriverTest, Form1040Page1Boxes) {
   EXPECT_EQ(W(20, 1), kFill);
 }
 
+// The PROOF copy of page 1 names each adjustment line as the screens and the
+// 1988 form do: the amount of a line stands beside that line's caption.
+TEST_F(DriverTest, Form1040Page1AdjustmentCaptions) {
+  StoreRecord("1040A", [](storage::RecCtx& r) {
+    r.Val[22] = 111;
+    r.Val[23] = 222;
+    r.Val[24] = 333;
+    r.Val[25] = 444;
+  });
+  RunDriver(3);
+  const string out = Printed();
+  struct Case {
+    const char* amount;
+    const char* caption;
+  } cases[] = {
+      {"111", "24  Reimbursed employee business expenses"},
+      {"222", "25a Your IRA deduction"},
+      {"333", "25b Spouse's IRA deduction"},
+      {"444", "26  Self-employed health insurance deduction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    size_t at = out.find(c.caption);
+    ASSERT_NE(at, string::npos);
+    string line = out.substr(at, out.find('\r', at) - at);
+    EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), c.amount);
+  }
+}
+
 TEST_F(DriverTest, ScheduleCHeaderBelongsToItsOwner) {
   TpText(330, "JOHN PUBLIC");
   TpText(370, "JANE PUBLIC");
