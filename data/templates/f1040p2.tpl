@@ -6,6 +6,7 @@
 ; numbers, w68-71 RRTA, w72-95 annotations of line 53, w96-110 of line 60,
 ; w112-127 of line 61, w150-157 the date of the preparer's signature.
 >{=##,###,##0-}Form 1040 (1988)  Page 2
+>{n21,55} SSN {n10,11}
 >Tax Computation
 >32  Amount from line 31 (adjusted gross income){>62}{F0}
 >33a Check if: You were 65 or over {w0,1}  Blind {w1,1}

@@ -69,7 +69,9 @@ int Annotate(int end, const char* picture, int32_t value) {
   char squeezed[82];
   int n = 0;
   for (int i = 0; text[i] != '\0' && n < 81; ++i) {
-    if (i == 0 || text[i] != ' ' || (text[i + 1] != ' ' && text[i + 1] != '\0'))
+    // A blank stays when the next character is not a blank, the end of
+    // the text included: the sign place of a positive amount stays blank.
+    if (i == 0 || text[i] != ' ' || text[i + 1] != ' ')
       squeezed[n++] = text[i];
   }
   int start = end - n;

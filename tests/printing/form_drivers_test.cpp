@@ -170,11 +170,11 @@ TEST_F(DriverTest, Form1040Page2Annotations) {
     string line53;  // w72-95
   } cases[] = {
       // Only the second present: it ends at the field's end.
-      {0, 250, 0, 0, string(16, kFill[0]) + " FNS 250.", string(24, kFill[0])},
+      {0, 250, 0, 0, string(15, kFill[0]) + " FNS 250. ", string(24, kFill[0])},
       // Both: the first ends at the field's end, the second to its left.
-      {1200, 250, 0, 40, string(5, kFill[0]) + " FNS 250. MIC 1,200.",
-       string(16, kFill[0]) + " EPP 40."},
-      {0, 0, 300, 0, string(25, kFill[0]), string(14, kFill[0]) + " AEIC 300."},
+      {1200, 250, 0, 40, string(3, kFill[0]) + " FNS 250.  MIC 1,200. ",
+       string(15, kFill[0]) + " EPP 40. "},
+      {0, 0, 300, 0, string(25, kFill[0]), string(13, kFill[0]) + " AEIC 300. "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line46);

@@ -44,6 +44,27 @@ TEST(TemplateCompiler, SupplementalScheduleIsExactlyTheKnownByteCode) {
   EXPECT_EQ(printing::TemplateSupp.section_count, 3);
 }
 
+// Every form but the order form and the first page of Form 1040 names the
+// return: the name line (header characters 21-75) and the social security
+// number (characters 10-20), read through the form header variable.
+TEST(TemplateCompiler, EveryFormButTheFirstPageCarriesTheNameAndNumber) {
+  const struct {
+    const char* name;
+    const printing::Template& tmpl;
+  } forms[] = {
+      {"f1040p2", printing::TemplateF1040p2}, {"scha", printing::TemplateScha},
+      {"schb", printing::TemplateSchb},       {"schc1", printing::TemplateSchc1},
+      {"schc2", printing::TemplateSchc2},     {"w2", printing::TemplateW2},
+      {"supp", printing::TemplateSupp},       {"exc", printing::TemplateExc},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    const std::string bytes = Bytes(form.tmpl);
+    EXPECT_NE(bytes.find("nW5"), std::string::npos) << "name line, 55 from 21";
+    EXPECT_NE(bytes.find("n+*"), std::string::npos) << "number, 11 from 10";
+  }
+}
+
 struct ToolRun {
   int status;
   std::string error;
