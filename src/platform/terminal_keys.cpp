@@ -44,6 +44,10 @@ constexpr KeyScan kKeyScans[] = {
     {KEY_IC, 0x52}, {KEY_DC, 0x53},
     // The keypad's corner keys, as a terminal in keypad mode sends them.
     {KEY_A1, 0x47}, {KEY_A3, 0x49}, {KEY_C1, 0x4F}, {KEY_C3, 0x51},
+    // The VT220's Find and Select, where a PC has Home and End: its
+    // description gives their sequences (ESC [ 1 ~, ESC [ 4 ~) to them, and
+    // that is what xterm and tmux send for Home and End.
+    {KEY_FIND, 0x47}, {KEY_SELECT, 0x4F},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(TerminalKeys, CursesKeysBecomePcScanCodes) {
       {KEY_F(1), 0x3B, 0}, {KEY_F(4), 0x3E, 0},  {KEY_F(5), 0x3F, 0},  {KEY_F(10), 0x44, 0},
       {KEY_HOME, 0x47, 0}, {KEY_END, 0x4F, 0},   {KEY_PPAGE, 0x49, 0}, {KEY_NPAGE, 0x51, 0},
       {KEY_UP, 0x48, 0},   {KEY_DOWN, 0x50, 0},  {KEY_LEFT, 0x4B, 0},  {KEY_RIGHT, 0x4D, 0},
+      {KEY_FIND, 0x47, 0}, {KEY_SELECT, 0x4F, 0},
       {KEY_ENTER, 0x1C, 13}, {KEY_BACKSPACE, 0x0E, 8}, {KEY_DC, 0x53, 0},
       {KEY_F(11), platform::kUnknownScan, 0}, {KEY_BTAB, platform::kUnknownScan, 0},
   };
@@ -96,6 +97,19 @@ TEST(TerminalKeys, LinuxConsoleSequences) {
   cases.push_back({"\033[[D", 0x3E, 0});
   cases.push_back({"\033[[E", 0x3F, 0});
   ExpectDecodes("linux", cases);
+}
+
+// The VT220 description names no Home or End key: its Find and Select sit
+// where a PC keyboard has them and send what xterm and tmux send for Home
+// and End.
+TEST(TerminalKeys, Vt220Sequences) {
+  auto cases = kCommon;
+  cases.push_back({"\033OH", 0x47, 0});
+  cases.push_back({"\033OF", 0x4F, 0});
+  cases.push_back({"\033[7~", 0x47, 0});
+  cases.push_back({"\033[8~", 0x4F, 0});
+  cases.push_back({"\010", 0x0E, 8});  // their Backspace sends Ctrl-H
+  ExpectDecodes("vt220", cases);
 }
 
 TEST(TerminalKeys, ALoneEscapeAnswersWithinFiftyMilliseconds) {
