@@ -156,6 +156,33 @@ void Repaint() {
   clearok(stdscr, TRUE);
 }
 
+// Curses has given an Escape. When the terminal sent it with more at once
+// (curses hands back the rest of a sequence it does not know), reads that
+// sequence to its end and returns true: the key is one unknown key, not an
+// Escape followed by typed text. A lone Escape, or one before some other
+// key, returns false with nothing taken.
+bool SwallowUnknownSequence() {
+  int delay = wgetdelay(stdscr);
+  timeout(0);
+  wint_t next = 0;
+  int r = get_wch(&next);
+  bool sequence = r == OK && (next == '[' || next == 'O');
+  if (sequence) {
+    // The rest of a sequence comes in the same burst; a little grace for
+    // a slow line.
+    timeout(25);
+    while ((r = get_wch(&next)) == OK && ContinuesEscapeSequence(static_cast<uint32_t>(next))) {
+    }
+  }
+  // Whatever is not part of a sequence is the next key.
+  if (r == KEY_CODE_YES)
+    ungetch(static_cast<int>(next));
+  else if (r == OK && !(sequence && next >= 0x40 && next <= 0x7E))
+    unget_wch(static_cast<wchar_t>(next));
+  timeout(delay);
+  return sequence;
+}
+
 // One key from curses within the current timeout; false when none came.
 bool Fetch(RawKey& key) {
   wint_t ch = 0;
@@ -167,6 +194,10 @@ bool Fetch(RawKey& key) {
       return false;
     }
     key = DecodeCursesKey(static_cast<int>(ch));
+    return true;
+  }
+  if (ch == 27 && SwallowUnknownSequence()) {
+    key = RawKey{kUnknownScan, 0};
     return true;
   }
   key = DecodeCharacter(static_cast<uint32_t>(ch));

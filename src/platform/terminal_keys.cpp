@@ -69,4 +69,6 @@ RawKey DecodeCharacter(uint32_t ch) {
   return RawKey{0, static_cast<uint8_t>(c)};
 }
 
+bool ContinuesEscapeSequence(uint32_t byte) { return byte >= 0x20 && byte <= 0x3F; }
+
 }  // namespace platform

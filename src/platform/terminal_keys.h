@@ -29,4 +29,10 @@ RawKey DecodeCursesKey(int key);
 // unknown key.
 RawKey DecodeCharacter(uint32_t ch);
 
+// Within an escape sequence the terminal description does not list (a
+// modified cursor key such as ESC [ 1 ; 5 A, F11, a keypad key): true when
+// the byte after ESC [ or ESC O, or after the parameters, still belongs to
+// it (a parameter or intermediate byte), false when it is the last.
+bool ContinuesEscapeSequence(uint32_t byte);
+
 }  // namespace platform

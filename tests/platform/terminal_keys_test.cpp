@@ -62,11 +62,11 @@ void ExpectDecodes(const char* term, const std::vector<SequenceCase>& cases) {
   PtyTerminal t(term);
   ASSERT_TRUE(t.ok()) << term;
   for (const auto& c : cases) {
-    t.Type(c.bytes);
+    if (*c.bytes) t.Type(c.bytes);
     RawKey k = platform::ReadKey();
     t.Drain();
-    EXPECT_EQ(k.scan, c.scan) << term << " " << (c.bytes + 1);
-    EXPECT_EQ(k.character, c.character) << term << " " << (c.bytes + 1);
+    EXPECT_EQ(k.scan, c.scan) << term << " " << (*c.bytes ? c.bytes + 1 : "(queued)");
+    EXPECT_EQ(k.character, c.character) << term << " " << (*c.bytes ? c.bytes + 1 : "(queued)");
   }
 }
 
@@ -110,6 +110,34 @@ TEST(TerminalKeys, Vt220Sequences) {
   cases.push_back({"\033[8~", 0x4F, 0});
   cases.push_back({"\010", 0x0E, 8});  // their Backspace sends Ctrl-H
   ExpectDecodes("vt220", cases);
+}
+
+// Keys a description does not list still arrive as one key each: an
+// unknown key that beeps, never an Escape followed by its tail as typed
+// text. Each is followed by a typed character that must come through next.
+const std::vector<SequenceCase> kUnlisted = {
+    {"\033[1;5A", platform::kUnknownScan, 0}, {"a", 0, 'a'},  // Ctrl-Up
+    {"\033[15;2~", platform::kUnknownScan, 0}, {"b", 0, 'b'}, // Shift-F5
+    {"\033[24~", platform::kUnknownScan, 0}, {"c", 0, 'c'},   // F12
+    {"\033[Z", platform::kUnknownScan, 0}, {"d", 0, 'd'},     // Shift-Tab
+    {"\033Oj", platform::kUnknownScan, 0}, {"e", 0, 'e'},     // keypad *
+    {"\033[1;2P", platform::kUnknownScan, 0}, {"f", 0, 'f'},  // Shift-F1
+    {"\033\033[A", 0, 27}, {"", 0x48, 0},                      // Escape, then Up
+    {"\033x", 0, 27}, {"", 0, 'x'},
+};
+
+TEST(TerminalKeys, UnlistedSequencesAreOneUnknownKey) {
+  for (const char* term : {"xterm", "screen", "tmux-256color", "linux", "vt100", "vt220"})
+    ExpectDecodes(term, kUnlisted);
+}
+
+TEST(TerminalKeys, Vt100Sequences) {
+  std::vector<SequenceCase> cases(kCommon.begin(), kCommon.end() - 1);
+  cases.push_back({"\033[3~", platform::kUnknownScan, 0});  // Delete, not listed
+  cases.push_back({"\033[2~", platform::kUnknownScan, 0});  // Insert, not listed
+  cases.push_back({"\010", 0x0E, 8});
+  cases.push_back({"\033OH", 0x47, 0});
+  ExpectDecodes("vt100", cases);
 }
 
 TEST(TerminalKeys, ALoneEscapeAnswersWithinFiftyMilliseconds) {
