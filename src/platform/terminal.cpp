@@ -104,6 +104,7 @@ void DrawCell(int index, uint16_t cell) {
   if (look.blink) attrs |= A_BLINK;
   if (look.reverse) attrs |= A_REVERSE;
   if (look.underline) attrs |= A_UNDERLINE;
+  if (look.dim) attrs |= A_DIM;
   if (look.invisible) ch = ' ';
   int row = index / kColumns, column = index % kColumns;
   if (T.utf8) {
@@ -298,8 +299,9 @@ bool OpenTerminal(FILE* out, FILE* in) {
   } else if (T.mode == ColourMode::Eight) {
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < 8; ++fg)
-        init_pair(static_cast<short>(1 + bg * 8 + fg), static_cast<short>(CursesColour(fg)),
-                  static_cast<short>(CursesColour(bg)));
+        if (bg != 0 || fg != 0)
+          init_pair(static_cast<short>(bg * 8 + fg), static_cast<short>(CursesColour(fg)),
+                    static_cast<short>(CursesColour(bg)));
   }
   T.reset_length = 0;
   AppendReset("sgr0");

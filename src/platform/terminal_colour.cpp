@@ -9,7 +9,7 @@ int CursesColour(int pc_colour) {
 int PairsNeeded(ColourMode mode) {
   switch (mode) {
     case ColourMode::Sixteen: return 16 * 8;
-    case ColourMode::Eight: return 8 * 8;
+    case ColourMode::Eight: return 8 * 8 - 1;
     default: return 0;
   }
 }
@@ -37,7 +37,14 @@ Look LookOf(uint8_t attribute, ColourMode mode) {
       look.foreground = CursesColour(fg & 7);
       look.background = CursesColour(bg);
       look.bold = (fg & 8) != 0;
-      look.pair = 1 + bg * 8 + (fg & 7);
+      look.pair = bg * 8 + (fg & 7);
+      if (look.pair == 0) {
+        look.foreground = CursesColour(7);
+        look.pair = 7;
+        look.bold = false;
+        look.dim = (fg & 8) != 0;
+        look.invisible = !look.dim;
+      }
       break;
     case ColourMode::Monochrome:
       // The monochrome adapter knows black on black (invisible), underline

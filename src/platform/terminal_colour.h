@@ -20,12 +20,16 @@ struct Look {
   bool reverse = false;
   bool underline = false;
   bool invisible = false;
+  bool dim = false;
 };
 
 // The curses colour of PC colour 0-7.
 int CursesColour(int pc_colour);
 
-// The number of colour pairs a mode uses (pairs 1 to this).
+// The number of colour pairs a mode uses (pairs 1 to this). Eight colours
+// fit the 64 pairs of xterm, screen and the Linux console (pair 0 being the
+// terminal's own colours): black on black needs no pair of its own, as it
+// is drawn blank, or dim for dark grey, in white on black.
 int PairsNeeded(ColourMode mode);
 
 Look LookOf(uint8_t attribute, ColourMode mode);

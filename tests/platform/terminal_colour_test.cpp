@@ -23,6 +23,9 @@ TEST(TerminalColour, Looks) {
       // yellow (bright brown) on blue
       {0x1E, ColourMode::Sixteen, COLOR_YELLOW + 8, COLOR_BLUE, false, false, false, false, false},
       {0x1E, ColourMode::Eight, COLOR_YELLOW, COLOR_BLUE, true, false, false, false, false},
+      // black on black: blank; dark grey on black: dim, in white on black
+      {0x00, ColourMode::Eight, COLOR_WHITE, COLOR_BLACK, false, false, false, false, true},
+      {0x08, ColourMode::Eight, COLOR_WHITE, COLOR_BLACK, false, false, false, false, false},
       {0x4F, ColourMode::Sixteen, COLOR_WHITE + 8, COLOR_RED, false, false, false, false, false},
       {0x87, ColourMode::Sixteen, COLOR_WHITE, COLOR_BLACK, false, true, false, false, false},
       {0x70, ColourMode::Monochrome, 7, 0, false, false, true, false, false},
@@ -54,7 +57,14 @@ TEST(TerminalColour, EveryColourCombinationHasItsOwnPair) {
     int fgs = mode == ColourMode::Sixteen ? 16 : 8;
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < fgs; ++fg) {
-        int pair = platform::LookOf(static_cast<uint8_t>(bg << 4 | fg), mode).pair;
+        platform::Look look = platform::LookOf(static_cast<uint8_t>(bg << 4 | fg), mode);
+        int pair = look.pair;
+        if (mode == ColourMode::Eight && bg == 0 && (fg & 7) == 0) {
+          // black on black borrows white on black, drawn blank or dim
+          EXPECT_EQ(pair, platform::LookOf(0x07, mode).pair);
+          EXPECT_TRUE(look.invisible || look.dim) << fg;
+          continue;
+        }
         ASSERT_GE(pair, 1);
         ASSERT_LE(pair, platform::PairsNeeded(mode));
         EXPECT_FALSE(used[pair]) << "pair " << pair;
@@ -67,9 +77,9 @@ TEST(TerminalColour, ModeFollowsTheTerminal) {
   EXPECT_EQ(platform::ChooseColourMode(false, 256, 256), ColourMode::Monochrome);
   EXPECT_EQ(platform::ChooseColourMode(true, 256, 32767), ColourMode::Sixteen);
   EXPECT_EQ(platform::ChooseColourMode(true, 16, 256), ColourMode::Sixteen);
-  EXPECT_EQ(platform::ChooseColourMode(true, 8, 64), ColourMode::Monochrome)
-      << "64 pairs leave no room beside pair 0";
-  EXPECT_EQ(platform::ChooseColourMode(true, 8, 65), ColourMode::Eight);
+  EXPECT_EQ(platform::ChooseColourMode(true, 8, 64), ColourMode::Eight)
+      << "xterm, screen and the Linux console have 64 pairs";
+  EXPECT_EQ(platform::ChooseColourMode(true, 8, 63), ColourMode::Monochrome);
   EXPECT_EQ(platform::ChooseColourMode(true, 16, 128), ColourMode::Eight);
 }
 

@@ -61,6 +61,33 @@ TEST(Terminal, BoxCharactersAreSentAsUnicodeInAUtf8Locale) {
   unsetenv("LC_ALL");
 }
 
+// Colour where the terminal has it, eight colours included (xterm, screen
+// and the Linux console describe 64 colour pairs); the monochrome look on a
+// VT100 or VT220.
+TEST(Terminal, ColoursFollowTheTerminalDescription) {
+  struct Case {
+    const char* term;
+    bool monochrome;
+  } cases[] = {{"xterm", false},          {"screen", false}, {"linux", false},
+               {"xterm-256color", false}, {"vt100", true},   {"vt220", true}};
+  for (const auto& c : cases) {
+    PtyTerminal t(c.term);
+    ASSERT_TRUE(t.ok()) << c.term;
+    platform::Screen = platform::CellScreen{};
+    platform::Screen.cells[0] = platform::MakeCell('A', 0x1E);  // yellow on blue
+    platform::Screen.cells[1] = platform::MakeCell('B', 0x70);  // black on white
+    platform::Present();
+    std::string out = t.Drain();
+    EXPECT_EQ(platform::BackendMonochrome(), c.monochrome) << c.term;
+    bool blue_background = out.find("\033[44m") != std::string::npos ||
+                           out.find(";44m") != std::string::npos;
+    EXPECT_EQ(blue_background, !c.monochrome) << c.term << " " << testing::PrintToString(out);
+    if (c.monochrome)
+      EXPECT_NE(out.find(";7m"), std::string::npos)
+          << c.term << " shows a light background reversed " << testing::PrintToString(out);
+  }
+}
+
 void Closed(bool fatal) { std::fprintf(stderr, "closed fatal=%d\n", fatal ? 1 : 0); }
 
 TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
