@@ -15,13 +15,13 @@
 #include "shell/dispatcher.h"
 #include "shell/exit_path.h"
 #include "shell/loop_state.h"
-#include "shell/start_settings.h"
 #include "shell/record_store_exercise.h"
+#include "shell/start_settings.h"
+#include "shell/switches.h"
 #include "storage/data_files.h"
 #include "storage/data_lock.h"
 #include "storage/key_file.h"
 #include "storage/options.h"
-#include "shell/switches.h"
 
 namespace shell {
 
