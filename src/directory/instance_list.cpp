@@ -73,9 +73,8 @@ int NameLength() {
 }
 
 // The first ten characters of the keys of the current form's instances.
-void FormPrefix(char* out) {
-  std::snprintf(out, kFormPrefix + 1, "%05ld%-5.5s", static_cast<long>(Dir.CurRef),
-                shell::Loop.RecordCode);
+void FormPrefix(char* out, const char* code) {
+  std::snprintf(out, kFormPrefix + 1, "%05ld%-5.5s", static_cast<long>(Dir.CurRef), code);
 }
 
 void SelectCursorField(int16_t field) { fields::SelectField(field); }
@@ -97,7 +96,7 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
   InstanceSlot& s = Inst.ring[entry % kRingSlots];
   const InstanceSlot& from = Inst.ring[(entry + (direction < 0 ? 1 : 4)) % kRingSlots];
   char prefix[kFormPrefix + 1];
-  FormPrefix(prefix);
+  FormPrefix(prefix, shell::Loop.RecordCode);
   char start[storage::kMaxKeyLength + 1];
   std::snprintf(start, sizeof start, "%s%c%s", prefix, from.letter, direction < 0 ? "    " : "~~~~");
   storage::lioSetKey(storage::ScKF, start);
@@ -208,7 +207,7 @@ uint16_t InstanceEvents(int16_t event) {
 
 void ListSelectors(char* buffer, const char* code) {
   char prefix[kFormPrefix + 1];
-  std::snprintf(prefix, sizeof prefix, "%05ld%-5.5s", static_cast<long>(Dir.CurRef), code);
+  FormPrefix(prefix, code);
   char key[storage::kMaxKeyLength + 1] = {};
   char previous[storage::kMaxKeyLength + 1] = {};
   int count = 0;
