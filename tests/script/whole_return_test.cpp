@@ -2,7 +2,11 @@
 // (whole_return.keys), computed by CALC and printed complete to a file. The
 // screens are checked against amounts worked out by hand below; the print
 // file against whole_return.prn, which was read line by line against the
-// 1988 forms.
+// 1988 forms. Pages 1 and 2 of Form 1040 also print as an IRS copy, which
+// must hold the PROOF copy's data, and nothing else, at the same places
+// (irs_copy.prn).
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -153,6 +157,189 @@ TEST_F(WholeReturn, PrintFileEqualsTheOneReadAgainstTheForms) {
             std::string::npos);
   EXPECT_NE(proof.find("     MARY R SMITH                                            SSN 987-65-4321"),
             std::string::npos);
+}
+
+// The same return with a preparer assigned, then Form 1040 pages 1 and 2
+// printed from the Tax Computation screen as a PROOF copy (file PROOF12)
+// and as an IRS copy (file IRS, data only, for the pre-printed form).
+class IrsCopy : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    before_ = Today();
+    run_ = RunScript(ReadSource("whole_return.keys") + ReadSource("irs_copy.keys"));
+    after_ = Today();
+  }
+  // The date as the 1040 page 2 prints it beside the preparer.
+  static std::string Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm t;
+    localtime_r(&now, &t);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday,
+                  (t.tm_year + 1900) % 100);
+    return std::string(text, 8);
+  }
+  // The forms of a print file, each without its closing CR FF, each a list
+  // of its lines without CR LF.
+  static std::vector<std::vector<std::string>> Forms(const std::string& file) {
+    std::vector<std::vector<std::string>> forms;
+    size_t at = 0;
+    while (at < file.size()) {
+      size_t end = file.find("\r\f", at);
+      if (end == std::string::npos) end = file.size();
+      std::vector<std::string> lines;
+      std::string body = file.substr(at, end - at);
+      size_t l = 0;
+      while (l < body.size()) {
+        size_t e = body.find("\r\n", l);
+        if (e == std::string::npos) e = body.size();
+        lines.push_back(body.substr(l, e - l));
+        l = e + 2;
+      }
+      forms.push_back(lines);
+      at = end + 2;
+    }
+    return forms;
+  }
+  std::string before_, after_;
+  Outcome run_;
+};
+
+// A data item of a PROOF page: the first line holding `label`, the item
+// the first `data` from the label's start on; `irs` whether the IRS copy
+// prints it.
+struct Item {
+  int page;
+  const char* label;
+  const char* data;
+  bool irs = true;
+};
+
+TEST_F(IrsCopy, DataOnlyAtTheColumnsOfTheProofCopy) {
+  ASSERT_EQ(run_.status, 0) << File("stderr.txt");
+  EXPECT_NE(Snap(run_.out, "preparer-assigned").find("Paid preparer's number (0-20)   1   ALICE B PREPARER"),
+            std::string::npos);
+  std::string proof_file = File("PROOF12");
+  std::string irs_file = File("IRS");
+  auto proof = Forms(proof_file);
+  auto irs = Forms(irs_file);
+  ASSERT_EQ(proof.size(), 2u);
+  ASSERT_EQ(irs.size(), 2u);
+  // Both files end with the form feed of page 2.
+  EXPECT_EQ(proof_file.substr(proof_file.size() - 4), "\r\n\r\f");
+  EXPECT_EQ(irs_file.substr(irs_file.size() - 4), "\r\n\r\f");
+
+  // The PROOF pages are those of the complete return but for the preparer
+  // block (the last three lines of page 2), which the complete return
+  // printed without a preparer.
+  auto complete = Forms(ReadSource("whole_return.prn"));
+  ASSERT_GE(complete.size(), 2u);
+  EXPECT_EQ(proof[0], complete[0]);
+  ASSERT_EQ(proof[1].size(), complete[1].size());
+  for (size_t i = 0; i + 3 < proof[1].size(); ++i) EXPECT_EQ(proof[1][i], complete[1][i]) << i;
+
+  // The date beside the preparer: today's, as the run saw it.
+  std::string date;
+  for (const std::string& line : proof[1]) {
+    size_t at = line.find("Date ");
+    if (line.compare(0, 13, "     Preparer") == 0 && at != std::string::npos) date = line.substr(at + 5, 8);
+  }
+  EXPECT_TRUE(date == before_ || date == after_) << date;
+
+  const Item items[] = {
+      {0, "Name  JOHN", "JOHN Q & MARY R SMITH"},
+      {0, "Addr  412", "412 ELM STREET"},
+      {0, "City  SPRING", "SPRINGFIELD, IL 62704"},
+      {0, "Your social security number", "123-45-6789"},
+      {0, "Spouse's 987", "987-65-4321"},
+      {0, "You: Yes X", "X"},
+      {0, "Spouse: Yes   No X", "X"},
+      {0, " 2 X Married", "X"},
+      {0, " 6a X", "X"},
+      {0, " 6b X", "X"},
+      {0, "No. of boxes", "2"},
+      {0, "ANNA SMITH", "ANNA SMITH"},
+      {0, "345-67-8901", "345-67-8901"},
+      {0, "DAUGHTER", "DAUGHTER"},
+      {0, "DAUGHTER   12", "12"},
+      {0, "Lived with you", "1"},
+      {0, " 6e Total number", "3"},
+      {0, " 7  Wages", "80,000"},
+      {0, " 8a Taxable", "1,250"},
+      {0, " 8b Tax-exempt", "400"},
+      {0, " 9  Dividend", "1,100"},
+      {0, "12  Business", "16,700"},
+      {0, "23  Add lines", "99,050"},
+      {0, "31  Subtract", "99,050"},
+      {1, "JOHN Q & MARY R SMITH", "JOHN Q & MARY R SMITH"},
+      {1, "SSN 123", "123-45-6789"},
+      {1, "32  Amount", "99,050"},
+      {1, "34  Itemizing X", "X"},
+      {1, "Itemized deductions", "16,619"},
+      {1, "Standard deduction", "5,000"},
+      {1, "Standard deduction          5,000", "16,619"},
+      {1, "35  Subtract", "82,431"},
+      {1, "36  Multiply", "5,850"},
+      {1, "37  Taxable", "76,581"},
+      {1, "Tax Table  X", "X"},
+      {1, "Tax Rate Schedules", "17,809"},
+      {1, "40  Add", "17,809"},
+      {1, "47  Subtract", "17,809"},
+      {1, "53  Add", "17,809"},
+      {1, "W-2", "9,400"},
+      {1, "1099", "9,400"},
+      {1, "61  Add", "9,400"},
+      {1, "65  Amount you owe", "8,409"},
+      // The name on the signature line stays off the IRS copy; the rest
+      // of the preparer block prints.
+      {1, "Preparer  ALICE", "ALICE B PREPARER", false},
+      {1, "Date ", date.c_str()},
+      {1, "Self-employed X", "X"},
+      {1, "SSN 555", "555-44-3333"},
+      {1, "Firm PREPARER", "PREPARER & CO"},
+      {1, "EIN 37", "37-1234567"},
+      {1, "9 OAK AVENUE", "9 OAK AVENUE"},
+      {1, "ZIP 62701", "62701"},
+  };
+  // The IRS pages as the PROOF pages say they must be: every line blank
+  // but for the data, each at its PROOF line and column; then the margin
+  // in front, trailing blanks dropped.
+  std::vector<std::string> want[2];
+  for (int page = 0; page < 2; ++page) {
+    for (const std::string& line : proof[page]) want[page].push_back(std::string(line.size(), ' '));
+  }
+  for (const Item& item : items) {
+    const auto& lines = proof[item.page];
+    size_t row = 0, col = std::string::npos;
+    for (; row < lines.size(); ++row) {
+      size_t at = lines[row].find(item.label);
+      if (at != std::string::npos) {
+        col = lines[row].find(item.data, at);
+        break;
+      }
+    }
+    ASSERT_NE(col, std::string::npos) << item.label << ": " << item.data;
+    if (item.irs) want[item.page][row].replace(col, std::strlen(item.data), item.data);
+  }
+  for (int page = 0; page < 2; ++page) {
+    ASSERT_EQ(irs[page].size(), want[page].size()) << "page " << page + 1;
+    for (size_t i = 0; i < want[page].size(); ++i) {
+      std::string& w = want[page][i];
+      w.erase(w.find_last_not_of(' ') + 1);
+      if (w.size() < 5) w = "     ";
+      EXPECT_EQ(irs[page][i], w) << "page " << page + 1 << " line " << i + 1 << "\n"
+                                 << proof[page][i];
+    }
+  }
+  EXPECT_EQ(irs_file.find("ALICE"), std::string::npos);
+
+  // The file as read against the PROOF pages, the date made neutral.
+  std::string golden = irs_file;
+  size_t at = date.empty() ? std::string::npos : golden.find(date);
+  ASSERT_NE(at, std::string::npos);
+  golden.replace(at, date.size(), "MM/DD/YY");
+  EXPECT_EQ(golden, ReadSource("irs_copy.prn"));
 }
 
 // The same return, then F4 on data screens (the editing loop stores the
