@@ -90,26 +90,35 @@ void BM_lioSearch(benchmark::State& state) {
 }
 
 // Insert an absent key, then delete it again, so that the tree keeps its
-// size; each is timed on its own.
-void BM_lioInsert(benchmark::State& state) {
+// size; only the step named is timed and counted, each with its flush.
+enum class Step { kInsert, kDelete };
+
+void InsertAndDelete(benchmark::State& state, Step timed) {
   lioInit();
   int n = static_cast<int>(state.range(0));
   int s = OpenKeyFile(n);
   char key[16];
   int i = 0;
   uint64_t pages = 0, calls = 0;
-  for (auto _ : state) {
-    KeyOf(2 * (i++ % n), key);
+  auto step = [&](Step which) {
+    bool measured = which == timed;
+    if (!measured) state.PauseTiming();
     Counts a = Counts::Now();
-    benchmark::DoNotOptimize(lioInsert(s, key, 7));
+    if (which == Step::kInsert) benchmark::DoNotOptimize(lioInsert(s, key, 7));
+    else benchmark::DoNotOptimize(lioDelete(s, key));
     lioFlush(s);
     Counts b = Counts::Now();
-    pages += b.pages - a.pages;
-    calls += b.calls - a.calls;
-    state.PauseTiming();
-    lioDelete(s, key);
-    lioFlush(s);
-    state.ResumeTiming();
+    if (measured) {
+      pages += b.pages - a.pages;
+      calls += b.calls - a.calls;
+    } else {
+      state.ResumeTiming();
+    }
+  };
+  for (auto _ : state) {
+    KeyOf(2 * (i++ % n), key);
+    step(Step::kInsert);
+    step(Step::kDelete);
   }
   state.counters["pages_read/op"] = static_cast<double>(pages) / state.iterations();
   state.counters["fs_calls/op"] = static_cast<double>(calls) / state.iterations();
@@ -117,31 +126,8 @@ void BM_lioInsert(benchmark::State& state) {
   lioClose(s);
 }
 
-void BM_lioDelete(benchmark::State& state) {
-  lioInit();
-  int n = static_cast<int>(state.range(0));
-  int s = OpenKeyFile(n);
-  char key[16];
-  int i = 0;
-  uint64_t pages = 0, calls = 0;
-  for (auto _ : state) {
-    KeyOf(2 * (i++ % n), key);
-    state.PauseTiming();
-    lioInsert(s, key, 7);
-    lioFlush(s);
-    state.ResumeTiming();
-    Counts a = Counts::Now();
-    benchmark::DoNotOptimize(lioDelete(s, key));
-    lioFlush(s);
-    Counts b = Counts::Now();
-    pages += b.pages - a.pages;
-    calls += b.calls - a.calls;
-  }
-  state.counters["pages_read/op"] = static_cast<double>(pages) / state.iterations();
-  state.counters["fs_calls/op"] = static_cast<double>(calls) / state.iterations();
-  state.counters["levels"] = Height(s);
-  lioClose(s);
-}
+void BM_lioInsert(benchmark::State& state) { InsertAndDelete(state, Step::kInsert); }
+void BM_lioDelete(benchmark::State& state) { InsertAndDelete(state, Step::kDelete); }
 
 // A typical screen record: a dozen amounts and a name and address, one
 // sub-record on disk.
