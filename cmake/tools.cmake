@@ -9,3 +9,21 @@ endif()
 # t88-script: the program on a key script, writing snapshots of the screen.
 add_executable(t88-script ${CMAKE_SOURCE_DIR}/tools/t88-script/main.cpp)
 target_link_libraries(t88-script PRIVATE t88core)
+
+# t88-calc: CALC on many returns. Its code is a library of its own, so that
+# its tests and benchmark link what the program links.
+find_package(nlohmann_json 3 REQUIRED)
+file(GLOB T88_CALC_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-calc/*.cpp)
+list(FILTER T88_CALC_TOOL_SOURCES EXCLUDE REGEX "/tools/t88-calc/main\\.cpp$")
+add_library(t88calc_lib STATIC ${T88_CALC_TOOL_SOURCES})
+target_include_directories(t88calc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools/t88-calc)
+target_link_libraries(t88calc_lib PUBLIC t88core nlohmann_json::nlohmann_json)
+add_executable(t88-calc ${CMAKE_SOURCE_DIR}/tools/t88-calc/main.cpp)
+target_link_libraries(t88-calc PRIVATE t88calc_lib)
+
+function(t88_link_calc_tool_tests)
+  if(TARGET test_batch)
+    target_link_libraries(test_batch PRIVATE t88calc_lib)
+  endif()
+endfunction()
+cmake_language(DEFER CALL t88_link_calc_tool_tests)
