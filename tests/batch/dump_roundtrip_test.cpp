@@ -1,0 +1,237 @@
+// Returns typed through the real screens by t88-script, computed by CALC
+// and dumped by t88-data, then fed to t88-calc: every field of every
+// computed record t88-calc writes must equal what the program stored, every
+// computed record stored must be written, and the exceptions must be CALC's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "field_directory.h"
+#include "script/script_fixture.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using testing_script::ReadSource;
+using testing_script::ScriptTest;
+using t88calc::FieldKind;
+
+constexpr const char kLeave[] = "key F1 End Enter\ntype y\n";
+
+// The characters of a dumped record's text by position (from 1), each as
+// its UTF-8 bytes.
+std::map<int, std::string> TextByPosition(const Json& record) {
+  std::map<int, std::string> at;
+  for (const Json& run : record["text"]) {
+    int p = run["at"].get<int>();
+    const std::string& t = run["text"].get_ref<const std::string&>();
+    for (size_t i = 0; i < t.size(); ++p) {
+      size_t n = 1;
+      const unsigned char b = static_cast<unsigned char>(t[i]);
+      if (b >= 0xF0) n = 4;
+      else if (b >= 0xE0) n = 3;
+      else if (b >= 0xC0) n = 2;
+      at[p] = t.substr(i, n);
+      i += n;
+    }
+  }
+  return at;
+}
+
+std::string FieldText(const std::map<int, std::string>& text, int position, int width) {
+  std::string s;
+  for (int p = position; p < position + width; ++p) {
+    auto it = text.find(p);
+    s += it == text.end() ? " " : it->second;
+  }
+  return s.erase(s.find_last_not_of(' ') + 1);
+}
+
+// The dumped return with everything the program figures taken out: in the
+// computed records every number and text that is not typed into a field,
+// the totals the taxpayer record carries between forms, and CALC's record.
+// t88-calc has to figure all of it again.
+Json Stripped(const Json& dumped) {
+  Json j = dumped;
+  Json kept = Json::array();
+  for (Json rec : j["records"]) {
+    const std::string code = rec["code"];
+    if (code == "CALC") continue;
+    if (code == "0010") {
+      Json numbers = Json::object();
+      for (const auto& [i, v] : rec["numbers"].items())
+        if (std::stoi(i) < 10) numbers[i] = v;  // 10 on: the totals
+      rec["numbers"] = numbers;
+    }
+    const t88calc::RecordInfo* info = nullptr;
+    for (const t88calc::RecordInfo* r : t88calc::ComputedRecords())
+      if (r->code == code) info = r;
+    if (info != nullptr) {
+      auto entered = [&](FieldKind kind, int at) {
+        for (const t88calc::FieldInfo& f : info->fields)
+          if (f.kind == kind && f.entered && at >= f.at && at < f.at + (kind == FieldKind::Text ? f.width : 1))
+            return true;
+        return false;
+      };
+      Json numbers = Json::object();
+      for (const auto& [i, v] : rec["numbers"].items())
+        if (entered(FieldKind::Number, std::stoi(i))) numbers[i] = v;
+      rec["numbers"] = numbers;
+      Json runs = Json::array();
+      for (const auto& [p, ch] : TextByPosition(rec))
+        if (entered(FieldKind::Text, p) || (info->instances && p == 1)) runs.push_back({{"at", p}, {"text", ch}});
+      rec["text"] = runs;
+    }
+    kept.push_back(rec);
+  }
+  j["records"] = kept;
+  return j;
+}
+
+struct Compared {
+  int fields = 0;    // fields compared
+  int nonzero = 0;   // of them not zero or blank
+  int records = 0;
+};
+
+class DumpRoundTrip : public ScriptTest {
+ protected:
+  // The dump of the installation, one line per return.
+  std::vector<std::string> DumpLines() {
+    Json dump = Json::parse(Run(std::string(T88_BINARY_DIR) + "/t88-data dump '" + dir_.string() + "' --json"),
+                            nullptr, false);
+    std::vector<std::string> lines;
+    if (dump.is_discarded()) return lines;
+    for (const Json& r : dump["returns"]) lines.push_back(r.dump());
+    return lines;
+  }
+  std::string Run(const std::string& command, int* status = nullptr) {
+    FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int st = p ? pclose(p) : -1;
+    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+  }
+  // t88-calc on the lines, every field written.
+  std::vector<Json> Calc(const std::vector<std::string>& lines, const std::string& options = "--all") {
+    std::ofstream(dir_ / "in.jsonl") << [&] {
+      std::string all;
+      for (const std::string& l : lines) all += l + "\n";
+      return all;
+    }();
+    int status = -1;
+    const std::string out = Run(std::string(T88_BINARY_DIR) + "/t88-calc " + options + " '" +
+                                (dir_ / "in.jsonl").string() + "'", &status);
+    EXPECT_EQ(status, 0) << out;
+    std::vector<Json> results;
+    size_t start = 0;
+    for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+      results.push_back(Json::parse(out.substr(start, end - start), nullptr, false));
+    return results;
+  }
+
+  // Every computed record of the dumped return against t88-calc's output.
+  static Compared Compare(const Json& dumped, const Json& computed) {
+    Compared c;
+    const Json& out = computed["records"];
+    std::vector<int32_t> exceptions;
+    std::map<std::string, int> seen;  // output records matched, by code and letter
+    for (const Json& rec : dumped["records"]) {
+      const std::string code = rec["code"], letter = rec["instance"];
+      if (code == "CALC") {
+        std::map<int, int32_t> n;
+        for (const auto& [i, v] : rec["numbers"].items()) n[std::stoi(i)] = v.get<int32_t>();
+        for (int i = 0; n.count(i); ++i) exceptions.push_back(n[i]);
+        continue;
+      }
+      const t88calc::RecordInfo* info = nullptr;
+      for (const t88calc::RecordInfo* r : t88calc::ComputedRecords())
+        if (r->code == code) info = r;
+      if (info == nullptr) continue;
+      SCOPED_TRACE("record " + code + " " + letter);
+      const Json* fields = out.contains(code) ? &out[code] : nullptr;
+      if (fields && info->instances) fields = fields->contains(letter) ? &(*fields)[letter] : nullptr;
+      EXPECT_NE(fields, nullptr) << "t88-calc did not write it";
+      if (fields == nullptr) continue;
+      ++seen[code + letter];
+      ++c.records;
+      const std::map<int, std::string> text = TextByPosition(rec);
+      for (const t88calc::FieldInfo& f : info->fields) {
+        if (info->instances && f.kind == FieldKind::Text && f.at == 1) continue;
+        SCOPED_TRACE("field " + f.name);
+        EXPECT_TRUE(fields->contains(f.name));
+        if (!fields->contains(f.name)) continue;
+        const Json& v = (*fields)[f.name];
+        ++c.fields;
+        if (f.kind == FieldKind::Number) {
+          const std::string index = std::to_string(f.at);
+          const int32_t stored = rec["numbers"].contains(index) ? rec["numbers"][index].get<int32_t>() : 0;
+          const double written = v.get<double>() * std::pow(10.0, f.decimals);
+          EXPECT_EQ(std::llround(written), stored);
+          c.nonzero += stored != 0;
+        } else {
+          const std::string stored = FieldText(text, f.at, f.width);
+          EXPECT_EQ(v.get<std::string>(), stored);
+          c.nonzero += !stored.empty();
+        }
+      }
+    }
+    // Nothing written that the program did not store.
+    for (const auto& [code, body] : out.items()) {
+      const t88calc::RecordInfo* info = t88calc::FindRecord(code);
+      if (info && info->instances) {
+        for (const auto& [letter, fields] : body.items())
+          EXPECT_EQ(seen[code + letter], 1) << "t88-calc wrote " << code << " " << letter;
+      } else {
+        EXPECT_EQ(seen[code], 1) << "t88-calc wrote " << code;
+      }
+    }
+    std::vector<int32_t> written;
+    for (const Json& e : computed["exceptions"]) written.push_back(e["number"].get<int32_t>());
+    EXPECT_EQ(written, exceptions);
+    return c;
+  }
+
+  // `stripped`: the computed values taken out of the input first.
+  void TypeThenCompare(const std::string& keys, int min_nonzero, bool stripped = true) {
+    auto run = RunScript(keys + kLeave);
+    ASSERT_EQ(run.status, 0) << File("stderr.txt");
+    const std::vector<std::string> lines = DumpLines();
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::string> input;
+    for (const std::string& l : lines) input.push_back(stripped ? Stripped(Json::parse(l)).dump() : l);
+    const std::vector<Json> results = Calc(input);
+    ASSERT_EQ(results.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Json dumped = Json::parse(lines[i]);
+      SCOPED_TRACE("return " + dumped["ref"].dump());
+      const Compared c = Compare(dumped, results[i]);
+      // The return reached CALC with its records: the comparison was not
+      // made on nothing.
+      EXPECT_GE(c.records, 5);
+      EXPECT_GE(c.nonzero, min_nonzero);
+    }
+  }
+};
+
+// The suite's own scripted return: a joint return with W-2s, Schedules A, B,
+// two Schedule C businesses and a supplemental schedule.
+TEST_F(DumpRoundTrip, WholeReturn) { TypeThenCompare(ReadSource("whole_return.keys"), 150); }
+
+// The dump as it stands is read too (here nothing is left to figure that
+// the program has not figured already).
+TEST_F(DumpRoundTrip, WholeReturnAsDumped) { TypeThenCompare(ReadSource("whole_return.keys"), 150, false); }
+
+// The same return computed again after its preparer was set up.
+TEST_F(DumpRoundTrip, WholeReturnCalculatedAgain) {
+  TypeThenCompare(ReadSource("whole_return.keys") + ReadSource("irs_copy.keys"), 150);
+}
+
+}  // namespace
