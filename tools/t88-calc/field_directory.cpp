@@ -7,6 +7,7 @@
 
 #include "field_names.h"
 #include "fields/field_table.h"
+#include "fields/picture.h"
 #include "shell/catalogue.h"
 #include "shell/handlers.h"
 #include "storage/rec_ctx.h"
@@ -31,6 +32,20 @@ FieldInfo Decode(std::string_view code, const uint8_t* d) {
   f.kind = number ? FieldKind::Number : FieldKind::Text;
   f.decimals = static_cast<int8_t>(f.type > fields::kAmount && number ? f.type - fields::kAmount : 0);
   f.name = FieldName(code, f.kind, f.at);
+  f.digits_positive = f.digits_negative = 0;
+  if (number) {
+    // The picture loses high-order digits from some count on.
+    char picture[fields::kPictureSize];
+    fields::FieldPicture(picture, f.type, f.width);
+    int32_t nines = 0;
+    for (int digits = 1; digits <= 9; ++digits) {
+      nines = nines * 10 + 9;
+      fields::FormatPicture(picture, nines);
+      if (fields::Fields.Overflow == 0) f.digits_positive = static_cast<int8_t>(digits);
+      fields::FormatPicture(picture, -nines);
+      if (fields::Fields.Overflow == 0) f.digits_negative = static_cast<int8_t>(digits);
+    }
+  }
   return f;
 }
 
@@ -55,7 +70,7 @@ std::vector<RecordInfo> Build() {
       const bool taxpayer = code == "0010";
       records.push_back({code, IsInstanceForm(e.handler), nullptr,
                          static_cast<int16_t>(taxpayer ? storage::kTaxpayerValues : storage::kGeneralValues),
-                         {}});
+                         {}, {}});
       r = &records.back();
     }
     if (r->handler == nullptr) r->handler = e.handler;
@@ -64,7 +79,10 @@ std::vector<RecordInfo> Build() {
       FieldInfo f = Decode(code, e.field_table + 6 * i);
       bool seen = false;
       for (const FieldInfo& g : r->fields) seen = seen || (g.kind == f.kind && g.at == f.at);
-      if (!seen) r->fields.push_back(std::move(f));
+      if (!seen) {
+        r->by_name.emplace(f.name, static_cast<int>(r->fields.size()));
+        r->fields.push_back(std::move(f));
+      }
     }
   }
   return records;
@@ -84,9 +102,8 @@ const RecordInfo* FindRecord(std::string_view code) {
 }
 
 const FieldInfo* FindField(const RecordInfo& record, std::string_view name) {
-  for (const FieldInfo& f : record.fields)
-    if (f.name == name) return &f;
-  return nullptr;
+  const auto it = record.by_name.find(std::string(name));
+  return it == record.by_name.end() ? nullptr : &record.fields[static_cast<size_t>(it->second)];
 }
 
 const std::vector<const RecordInfo*>& ComputedRecords() {

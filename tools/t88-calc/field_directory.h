@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "shell/screen_handler.h"
@@ -25,6 +26,9 @@ struct FieldInfo {
   int8_t type;       // the screen field type (fields::FieldType)
   bool entered;      // the user types it (otherwise the program shows it)
   bool upper;        // typed text is turned to upper case
+  // Number: the most digits the field's picture shows without losing any,
+  // of a positive and of a negative value.
+  int8_t digits_positive, digits_negative;
 };
 
 struct RecordInfo {
@@ -35,6 +39,7 @@ struct RecordInfo {
   shell::ScreenHandler handler;
   int16_t values;    // numbers in the record
   std::vector<FieldInfo> fields;  // in the screens' order
+  std::unordered_map<std::string, int> by_name;  // index in fields
 };
 
 // Every record of a data screen, in catalogue order.

@@ -1,6 +1,8 @@
+// Read in one pass with the JSON library's event (SAX) interface, straight
+// into the return's records: no document is built, and a number keeps the
+// text it was written with, so that an amount is read exactly in cents.
 #include "return_input.h"
 
-#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -18,22 +20,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Reader {
-  ReturnRecords& out;
-  std::string& error;
-
-  bool Fail(std::string reason) {
-    error = std::move(reason);
-    return false;
-  }
-};
-
-std::string Padded6(std::string_view code, char instance) {
-  std::string c(code);
-  c.resize(5, ' ');
-  c += instance;
-  return c;
-}
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 // UTF-8 to code page 437, every character one the screens can show.
 bool ToCp437(const std::string& utf8, std::string& out) {
@@ -59,54 +46,53 @@ bool ToCp437(const std::string& utf8, std::string& out) {
   return true;
 }
 
-// A JSON whole number that a record's 32-bit value can hold.
-bool WholeNumber(const Json& v, int64_t& out) {
-  if (v.is_number_unsigned()) {
-    if (v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
-    out = static_cast<int64_t>(v.get<uint64_t>());
-    return true;
+// A JSON number's text scaled by 10^decimals, exactly: false when it has
+// more (non-zero) decimals than that or leaves 32 bits.
+bool ScaledFromText(const std::string& text, int decimals, int64_t& out) {
+  const char* p = text.c_str();
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  std::string digits;
+  int point = -1;
+  for (; (*p >= '0' && *p <= '9') || *p == '.'; ++p) {
+    if (*p == '.') point = static_cast<int>(digits.size());
+    else digits += *p;
   }
-  if (!v.is_number_integer()) return false;
-  out = v.get<int64_t>();
-  return out >= INT32_MIN && out <= INT32_MAX;
+  int exponent = 0;
+  if (*p == 'e' || *p == 'E') exponent = std::atoi(p + 1);
+  // The value is digits * 10^(shift - digits after the point).
+  const int after = point < 0 ? 0 : static_cast<int>(digits.size()) - point;
+  const int shift = decimals + exponent - after;
+  if (shift < 0) {
+    const size_t keep = digits.size() > static_cast<size_t>(-shift) ? digits.size() + shift : 0;
+    if (digits.find_first_not_of('0', keep) != std::string::npos) return false;
+    digits.resize(keep);
+  } else {
+    if (shift > 12) return digits.find_first_not_of('0') == std::string::npos ? (out = 0, true) : false;
+    digits.append(static_cast<size_t>(shift), '0');
+  }
+  int64_t v = 0;
+  for (char c : digits) {
+    v = v * 10 + (c - '0');
+    if (v > INT32_MAX) return false;
+  }
+  out = negative ? -v : v;
+  return true;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
-// A number for a numeric field, scaled to its decimals; false when it has
-// more decimals than the field or does not fit it as typed and shown.
-bool ScaledNumber(const Json& v, const FieldInfo& f, int32_t& out) {
-  int64_t scale = 1;
-  for (int i = 0; i < f.decimals; ++i) scale *= 10;
-  int64_t scaled;
-  if (v.is_number_integer()) {
-    int64_t whole;
-    if (!WholeNumber(v, whole)) return false;
-    scaled = whole * scale;
-  } else if (v.is_number_float()) {
-    const double x = v.get<double>() * static_cast<double>(scale);
-    if (!(std::fabs(x) < 4e9)) return false;
-    scaled = std::llround(x);
-    if (std::fabs(x - static_cast<double>(scaled)) > 1e-4) return false;
-  } else {
-    return false;
-  }
+// A scaled amount against its field, as the field editor takes a typed
+// one: at most nine digits, no wider than the field and its sign, and
+// shown by the field's picture without losing digits.
+bool FitsField(int64_t scaled, const FieldInfo& f) {
   if (scaled > INT32_MAX || scaled < -INT32_MAX) return false;
-  // As typed: at most nine digits, in a field one column wider than its
-  // width for the sign.
   int64_t a = scaled < 0 ? -scaled : scaled;
-  int digits = 0, typed_decimals = f.decimals;
+  int typed_decimals = f.decimals;
   while (typed_decimals > 0 && a % 10 == 0 && a != 0) a /= 10, --typed_decimals;
+  int digits = 0;
   for (int64_t m = a; m != 0; m /= 10) ++digits;
   if (digits < typed_decimals + 1) digits = typed_decimals + 1;
   const int typed = digits + (typed_decimals > 0 ? 1 : 0) + (scaled < 0 ? 1 : 0);
-  if (digits > 9 || typed > f.width + 1) return false;
-  char picture[fields::kPictureSize];
-  fields::FieldPicture(picture, f.type, f.width);
-  fields::FormatPicture(picture, static_cast<int32_t>(scaled));
-  if (fields::Fields.Overflow != 0) return false;
-  out = static_cast<int32_t>(scaled);
-  return true;
+  return digits <= 9 && typed <= f.width + 1 && digits <= (scaled < 0 ? f.digits_negative : f.digits_positive);
 }
 
 // A text for a text field, as its type check leaves it; false when the
@@ -135,7 +121,7 @@ bool CheckedText(const std::string& cp437, const FieldInfo& f, std::string& out)
     case fields::kTaxpayerSpouse:
       for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      return out.size() <= 1 && std::strchr("TS ", first) != nullptr;
+      return out.size() <= 1 && std::strchr("TS ", out.empty() ? ' ' : out[0]) != nullptr;
     case fields::kDate:
     case fields::kDateOrWord: {
       if (blank) return true;
@@ -151,109 +137,351 @@ bool CheckedText(const std::string& cp437, const FieldInfo& f, std::string& out)
   }
 }
 
-bool SetField(Reader& r, MemRecord& m, const RecordInfo& rec, const std::string& name, const Json& v) {
-  const FieldInfo* f = FindField(rec, name);
-  const std::string where = "field " + Quoted(name) + " of record " + Quoted(rec.code);
-  if (f == nullptr) return r.Fail("record " + Quoted(rec.code) + " has no field " + Quoted(name));
-  if (!f->entered) return r.Fail(where + " is figured by the program, not entered");
-  if (v.is_null()) return true;
-  if (f->kind == FieldKind::Number) {
-    int32_t n;
-    if (!v.is_number() || v.is_boolean()) return r.Fail(where + " takes a number");
-    if (!ScaledNumber(v, *f, n))
-      return r.Fail(where + ": " + v.dump() + " does not fit the field (" + std::to_string(f->width) +
-                    " characters, " + std::to_string(f->decimals) + " decimals)");
-    m.val[f->at] = n;
+// A JSON scalar as the reader sees it.
+struct Scalar {
+  enum Kind { Null, Bool, Integer, Float, String } kind = Null;
+  int64_t integer = 0;  // Integer; also set for an unsigned that fits
+  bool too_big = false; // an unsigned beyond 63 bits
+  const std::string* text = nullptr;  // Float: its token; String: its value
+
+  std::string Show() const {
+    switch (kind) {
+      case Null: return "null";
+      case Bool: return integer ? "true" : "false";
+      case Integer: return std::to_string(integer);
+      case Float: return *text;
+      case String: return Json(*text).dump();
+    }
+    return "";
+  }
+};
+
+// The reader's place in the line, one entry per open object or array.
+enum class At : uint8_t {
+  Top,            // the line's object
+  Skipped,        // a value the reader does not look into
+  OwnRecords,     // "records": {CODE: ...}
+  OwnFields,      // a record's (or an instance's) fields
+  OwnInstances,   // a multi-instance record: {LETTER: {...}}
+  DumpRecords,    // "records": [...]
+  DumpRecord,     // one of them
+  DumpNumbers,    // its "numbers": {"INDEX": N}
+  DumpRuns,       // its "text": [...]
+  DumpRun,        // {"at": N, "text": "..."}
+};
+
+struct DumpRecord {
+  std::string code, instance;
+  bool has_code = false, damaged = false, numbered = false;
+  std::vector<std::pair<long, int32_t>> numbers;
+  std::vector<std::pair<int64_t, std::string>> runs;
+  int64_t run_at = 0;
+  bool run_has_at = false, run_has_text = false;
+  std::string run_text;
+};
+
+class LineReader {
+ public:
+  LineReader(ReturnRecords& out, InputLine& meta, std::string& error) : out_(out), meta_(meta), error_(error) {}
+
+  bool Finish() {
+    if (!error_.empty()) return false;
+    if (!saw_records_) return Fail("no \"records\"");
+    if (meta_.dumped && meta_.id.empty() && has_ref_) meta_.id = std::to_string(out_.ref);
+    // Keys name the return only now that its reference number is known.
+    char ref[16];
+    std::snprintf(ref, sizeof ref, "%05ld", static_cast<long>(out_.ref));
+    for (int i = 0; i < out_.count; ++i) std::memcpy(out_.slots[i].key, ref, 5);
+    DropEmpty();
     return true;
   }
-  if (!v.is_string()) return r.Fail(where + " takes a text");
-  std::string cp437, text;
-  if (!ToCp437(v.get_ref<const std::string&>(), cp437))
-    return r.Fail(where + " holds a character the screens cannot show");
-  if (!CheckedText(cp437, *f, text))
-    return r.Fail(where + ": " + v.dump() + " does not fit the field (" + std::to_string(f->width) +
-                  " characters)");
-  for (size_t i = 0; i < text.size(); ++i) m.txt[f->at - 1 + i] = text[i];
-  return true;
-}
 
-bool ReadFields(Reader& r, const RecordInfo& rec, char instance, const Json& fields) {
-  if (!fields.is_object()) return r.Fail("record " + Quoted(rec.code) + " must be an object of fields");
-  MemRecord& m = r.out.Put(Padded6(rec.code, instance).c_str());
-  // A new instance carries its selector letter at position 1, as the
-  // screen puts it there.
-  if (rec.instances) m.txt[0] = instance;
-  for (const auto& [name, value] : fields.items())
-    if (!SetField(r, m, rec, name, value)) return false;
-  return true;
-}
+  // The library's events.
+  bool null() { return Value({}); }
+  bool boolean(bool b) {
+    Scalar s;
+    s.kind = Scalar::Bool;
+    s.integer = b;
+    return Value(s);
+  }
+  bool number_integer(int64_t n) {
+    Scalar s;
+    s.kind = Scalar::Integer;
+    s.integer = n;
+    return Value(s);
+  }
+  bool number_unsigned(uint64_t n) {
+    Scalar s;
+    s.kind = Scalar::Integer;
+    s.too_big = n > static_cast<uint64_t>(INT64_MAX);
+    s.integer = s.too_big ? INT64_MAX : static_cast<int64_t>(n);
+    return Value(s);
+  }
+  bool number_float(double, const std::string& token) {
+    Scalar s;
+    s.kind = Scalar::Float;
+    s.text = &token;
+    return Value(s);
+  }
+  bool string(std::string& text) {
+    Scalar s;
+    s.kind = Scalar::String;
+    s.text = &text;
+    return Value(s);
+  }
+  bool binary(Json::binary_t&) { return Fail("not a JSON text"); }
+  bool key(std::string& k) {
+    key_ = k;
+    return true;
+  }
+  bool start_object(std::size_t) { return Open(true); }
+  bool start_array(std::size_t) { return Open(false); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+    if (error_.empty()) error_ = "not a JSON text (at byte " + std::to_string(position) + ")";
+    return false;
+  }
 
-bool ReadOwnForm(Reader& r, const Json& records) {
-  if (!records.is_object()) return r.Fail("\"records\" must be an object");
-  for (const auto& [code, body] : records.items()) {
-    const RecordInfo* rec = FindRecord(code);
-    if (rec == nullptr) return r.Fail("unknown record " + Quoted(code));
-    if (!rec->instances) {
-      if (!ReadFields(r, *rec, ' ', body)) return false;
-      continue;
+ private:
+  bool Fail(std::string reason) {
+    if (error_.empty()) error_ = std::move(reason);
+    return false;
+  }
+  At Here() const { return stack_.empty() ? At::Top : stack_.back(); }
+
+  bool Open(bool object) {
+    if (stack_.empty() && !top_opened_) {
+      top_opened_ = true;
+      if (!object) return Fail("not a JSON object");
+      stack_.push_back(At::Top);
+      return true;
     }
-    if (!body.is_object()) return r.Fail("record " + Quoted(code) + " must be an object of instances");
-    for (const auto& [letter, fields] : body.items()) {
-      if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z')
-        return r.Fail("instance " + Quoted(letter) + " of record " + Quoted(code) +
+    switch (Here()) {
+      case At::Top:
+        if (key_ == "records") {
+          saw_records_ = true;
+          meta_.dumped = !object;
+          return Push(object ? At::OwnRecords : At::DumpRecords);
+        }
+        if (key_ == "id") return Fail("\"id\" must be a string or a number");
+        return Push(At::Skipped);
+      case At::Skipped:
+        return Push(At::Skipped);
+      case At::OwnRecords: {
+        record_ = FindRecord(key_);
+        if (record_ == nullptr) return Fail("unknown record " + Quoted(key_));
+        if (!object)
+          return Fail("record " + Quoted(key_) + " must be an object of " +
+                      (record_->instances ? "instances" : "fields"));
+        if (record_->instances) return Push(At::OwnInstances);
+        StartRecord(' ');
+        return Push(At::OwnFields);
+      }
+      case At::OwnInstances:
+        if (key_.size() != 1 || key_[0] < 'A' || key_[0] > 'Z')
+          return Fail("instance " + Quoted(key_) + " of record " + Quoted(record_->code) +
                       " is not a selector letter A to Z");
-      if (!ReadFields(r, *rec, letter[0], fields)) return false;
+        if (!object) return Fail("instance " + key_ + " of record " + Quoted(record_->code) + " must be an object of fields");
+        StartRecord(key_[0]);
+        return Push(At::OwnFields);
+      case At::OwnFields:
+        return Fail("field " + Quoted(key_) + " of record " + Quoted(record_->code) + " takes a number or a text");
+      case At::DumpRecords:
+        if (!object) return Fail("a record of \"records\" must be an object");
+        dump_ = DumpRecord{};
+        return Push(At::DumpRecord);
+      case At::DumpRecord:
+        if (key_ == "numbers") {
+          if (!object) return Fail("\"numbers\" of a record must be an object");
+          return Push(At::DumpNumbers);
+        }
+        if (key_ == "text") {
+          if (object) return Fail("\"text\" of a record must be an array");
+          return Push(At::DumpRuns);
+        }
+        return Push(At::Skipped);
+      case At::DumpRuns:
+        if (!object) return Fail("a text run is not {\"at\": N, \"text\": \"...\"}");
+        dump_.run_has_at = dump_.run_has_text = false;
+        return Push(At::DumpRun);
+      case At::DumpNumbers:
+      case At::DumpRun:
+        return Fail("a record of the dump holds a value where a number or a text belongs");
     }
+    return Fail("not a return");
   }
-  return true;
-}
 
-// The dump's form: numbers by index and text runs by position, as stored.
-bool ReadDumpRecord(Reader& r, const Json& j) {
-  if (!j.is_object()) return r.Fail("a record of \"records\" must be an object");
-  if (j.contains("damaged")) return r.Fail("the dump marks a record damaged");
-  const auto code = j.find("code");
-  const auto instance = j.find("instance");
-  if (code == j.end() || !code->is_string()) return r.Fail("a record without its \"code\"");
-  std::string letter = instance != j.end() && instance->is_string() ? instance->get<std::string>() : "";
-  const std::string& c = code->get_ref<const std::string&>();
-  if (c.empty() || c.size() > 5 || letter.size() > 1) return r.Fail("record code " + Quoted(c) + " is not one");
-  const auto key = j.find("key");
-  if (key != j.end() && key->is_string() && key->get_ref<const std::string&>().size() == 15 &&
-      key->get_ref<const std::string&>().compare(11, 4, "0000") != 0)
-    return r.Fail("record " + Quoted(c) + " has a record number the screens never give");
-  const int values = c == directory::kTaxpayerCode ? storage::kTaxpayerValues : storage::kGeneralValues;
-  MemRecord& m = r.out.Put(Padded6(c, letter.empty() ? ' ' : letter[0]).c_str());
-  if (const auto numbers = j.find("numbers"); numbers != j.end()) {
-    if (!numbers->is_object()) return r.Fail("\"numbers\" of record " + Quoted(c) + " must be an object");
-    for (const auto& [index, value] : numbers->items()) {
-      char* end = nullptr;
-      const long i = std::strtol(index.c_str(), &end, 10);
-      if (index.empty() || *end != '\0' || i < 0 || i >= values)
-        return r.Fail("record " + Quoted(c) + " has no number " + Quoted(index));
-      int64_t n;
-      if (!WholeNumber(value, n))
-        return r.Fail("number " + index + " of record " + Quoted(c) + " is not a 32-bit whole number");
-      m.val[i] = static_cast<int32_t>(n);
+  bool Push(At at) {
+    stack_.push_back(at);
+    return true;
+  }
+
+  bool Close() {
+    const At closing = Here();
+    stack_.pop_back();
+    if (closing == At::DumpRecord) return CommitDumpRecord();
+    if (closing == At::DumpRun) {
+      if (!dump_.run_has_at || !dump_.run_has_text)
+        return Fail("a text run is not {\"at\": N, \"text\": \"...\"}");
+      dump_.runs.emplace_back(dump_.run_at, dump_.run_text);
+    }
+    return true;
+  }
+
+  bool Value(const Scalar& v) {
+    if (stack_.empty()) return Fail("not a JSON object");
+    switch (Here()) {
+      case At::Top:
+        if (key_ == "id") {
+          if (v.kind != Scalar::Integer && v.kind != Scalar::Float && v.kind != Scalar::String)
+            return Fail("\"id\" must be a string or a number");
+          meta_.id = v.Show();
+        } else if (key_ == "ref") {
+          if (v.kind != Scalar::Integer || v.integer < 1 || v.integer > directory::kMaxReference)
+            return Fail("\"ref\" is not a reference number");
+          out_.ref = static_cast<int32_t>(v.integer);
+          has_ref_ = true;
+        } else if (key_ == "records") {
+          return Fail("\"records\" must be an object");
+        }
+        return true;
+      case At::Skipped:
+        return true;
+      case At::OwnRecords:
+        return Fail(FindRecord(key_) ? "record " + Quoted(key_) + " must be an object of fields"
+                                     : "unknown record " + Quoted(key_));
+      case At::OwnInstances:
+        return Fail("record " + Quoted(record_->code) + " must be an object of instances");
+      case At::OwnFields:
+        return SetField(v);
+      case At::DumpRecords:
+        return Fail("a record of \"records\" must be an object");
+      case At::DumpRecord:
+        if (key_ == "code" || key_ == "instance") {
+          if (v.kind != Scalar::String) return Fail("a record's \"" + key_ + "\" must be a text");
+          (key_ == "code" ? dump_.code : dump_.instance) = *v.text;
+          dump_.has_code = dump_.has_code || key_ == "code";
+        } else if (key_ == "key") {
+          if (v.kind == Scalar::String && v.text->size() == 15 && v.text->compare(11, 4, "0000") != 0)
+            dump_.numbered = true;
+        } else if (key_ == "damaged") {
+          dump_.damaged = true;
+        }
+        return true;
+      case At::DumpNumbers: {
+        char* end = nullptr;
+        const long i = std::strtol(key_.c_str(), &end, 10);
+        if (key_.empty() || *end != '\0' || i < 0) return Fail("a record has no number " + Quoted(key_));
+        if (v.kind != Scalar::Integer || v.too_big || v.integer > INT32_MAX || v.integer < INT32_MIN)
+          return Fail("number " + key_ + " of a record is not a 32-bit whole number");
+        dump_.numbers.emplace_back(i, static_cast<int32_t>(v.integer));
+        return true;
+      }
+      case At::DumpRuns:
+        return Fail("a text run is not {\"at\": N, \"text\": \"...\"}");
+      case At::DumpRun:
+        if (key_ == "at" && v.kind == Scalar::Integer && !v.too_big) {
+          dump_.run_at = v.integer;
+          dump_.run_has_at = true;
+        } else if (key_ == "text" && v.kind == Scalar::String) {
+          dump_.run_text = *v.text;
+          dump_.run_has_text = true;
+        } else {
+          return Fail("a text run is not {\"at\": N, \"text\": \"...\"}");
+        }
+        return true;
+    }
+    return true;
+  }
+
+  void StartRecord(char instance) {
+    char code6[7] = "      ";
+    std::memcpy(code6, record_->code.data(), record_->code.size());
+    code6[5] = instance;
+    mem_ = &out_.Put(code6);
+    // A new instance carries its selector letter at position 1, as the
+    // screen puts it there.
+    if (record_->instances) mem_->txt[0] = instance;
+  }
+
+  bool SetField(const Scalar& v) {
+    const FieldInfo* f = FindField(*record_, key_);
+    auto where = [&] { return "field " + Quoted(key_) + " of record " + Quoted(record_->code); };
+    if (f == nullptr) return Fail("record " + Quoted(record_->code) + " has no field " + Quoted(key_));
+    if (!f->entered) return Fail(where() + " is figured by the program, not entered");
+    if (v.kind == Scalar::Null) return true;
+    if (f->kind == FieldKind::Number) {
+      if (v.kind != Scalar::Integer && v.kind != Scalar::Float) return Fail(where() + " takes a number");
+      int64_t scaled = 0;
+      bool exact = true;
+      if (v.kind == Scalar::Integer) {
+        exact = !v.too_big && v.integer <= INT32_MAX && v.integer >= -INT32_MAX;
+        scaled = v.integer;
+        for (int i = 0; exact && i < f->decimals; ++i) scaled *= 10;
+      } else {
+        exact = ScaledFromText(*v.text, f->decimals, scaled);
+      }
+      if (!exact || !FitsField(scaled, *f))
+        return Fail(where() + ": " + v.Show() + " does not fit the field (width " + std::to_string(f->width) +
+                    ", " + std::to_string(f->decimals) + " decimals)");
+      mem_->val[f->at] = static_cast<int32_t>(scaled);
+      return true;
+    }
+    if (v.kind != Scalar::String) return Fail(where() + " takes a text");
+    if (!ToCp437(*v.text, cp437_)) return Fail(where() + " holds a character the screens cannot show");
+    if (!CheckedText(cp437_, *f, text_))
+      return Fail(where() + ": " + v.Show() + " does not fit the field (width " + std::to_string(f->width) + ")");
+    std::memset(mem_->txt + f->at - 1, ' ', static_cast<size_t>(f->width));
+    std::memcpy(mem_->txt + f->at - 1, text_.data(), text_.size());
+    return true;
+  }
+
+  bool CommitDumpRecord() {
+    const DumpRecord& d = dump_;
+    if (d.damaged) return Fail("the dump marks a record damaged");
+    if (!d.has_code) return Fail("a record without its \"code\"");
+    if (d.code.empty() || d.code.size() > 5 || d.instance.size() > 1)
+      return Fail("record code " + Quoted(d.code) + " is not one");
+    if (d.numbered) return Fail("record " + Quoted(d.code) + " has a record number the screens never give");
+    const int values = d.code == directory::kTaxpayerCode ? storage::kTaxpayerValues : storage::kGeneralValues;
+    char code6[7] = "      ";
+    std::memcpy(code6, d.code.data(), d.code.size());
+    code6[5] = d.instance.empty() ? ' ' : d.instance[0];
+    MemRecord& m = out_.Put(code6);
+    for (const auto& [i, n] : d.numbers) {
+      if (i >= values) return Fail("record " + Quoted(d.code) + " has no number " + std::to_string(i));
+      m.val[i] = n;
+    }
+    for (const auto& [at, text] : d.runs) {
+      if (!ToCp437(text, cp437_)) return Fail("a text run of record " + Quoted(d.code) + " holds a character the screens cannot show");
+      if (at < 1 || at - 1 + static_cast<int64_t>(cp437_.size()) > storage::kTextSize - 1)
+        return Fail("a text run of record " + Quoted(d.code) + " lies outside the record");
+      std::memcpy(m.txt + at - 1, cp437_.data(), cp437_.size());
+    }
+    return true;
+  }
+
+  // A record of zeros and blanks is no record: the program never stores one.
+  void DropEmpty() {
+    for (int i = out_.count - 1; i >= 0; --i) {
+      const MemRecord& m = out_.slots[i];
+      if (!HoldsAnything(m.val, storage::kTaxpayerValues, m.txt, storage::kTextSize - 1))
+        out_.Remove(out_.slots[i]);
     }
   }
-  if (const auto runs = j.find("text"); runs != j.end()) {
-    if (!runs->is_array()) return r.Fail("\"text\" of record " + Quoted(c) + " must be an array");
-    for (const Json& run : *runs) {
-      const auto at = run.find("at");
-      const auto text = run.find("text");
-      std::string cp437;
-      if (!run.is_object() || at == run.end() || !at->is_number_integer() || text == run.end() ||
-          !text->is_string() || !ToCp437(text->get<std::string>(), cp437))
-        return r.Fail("a text run of record " + Quoted(c) + " is not {\"at\": N, \"text\": \"...\"}");
-      const int64_t p = at->get<int64_t>();
-      if (p < 1 || p - 1 + static_cast<int64_t>(cp437.size()) > storage::kTextSize - 1)
-        return r.Fail("a text run of record " + Quoted(c) + " lies outside the record");
-      std::memcpy(m.txt + p - 1, cp437.data(), cp437.size());
-    }
-  }
-  return true;
-}
+
+  ReturnRecords& out_;
+  InputLine& meta_;
+  std::string& error_;
+  std::vector<At> stack_;
+  bool top_opened_ = false, saw_records_ = false, has_ref_ = false;
+  std::string key_;
+  const RecordInfo* record_ = nullptr;
+  MemRecord* mem_ = nullptr;
+  DumpRecord dump_;
+  std::string cp437_, text_;
+};
 
 }  // namespace
 
@@ -261,26 +489,14 @@ bool ReadReturn(std::string_view line, ReturnRecords& out, InputLine& meta, std:
   out.Clear();
   out.ref = 1;
   meta = InputLine{};
-  Reader r{out, error};
-  const Json j = Json::parse(line.begin(), line.end(), nullptr, false);
-  if (j.is_discarded()) return r.Fail("not a JSON text");
-  if (!j.is_object()) return r.Fail("not a JSON object");
-  if (const auto id = j.find("id"); id != j.end()) meta.id = id->dump();
-  const auto records = j.find("records");
-  if (records == j.end()) return r.Fail("no \"records\"");
-  if (!records->is_array()) return ReadOwnForm(r, *records);
-
-  meta.dumped = true;
-  if (const auto ref = j.find("ref"); ref != j.end()) {
-    int64_t n;
-    if (!WholeNumber(*ref, n) || n < 1 || n > directory::kMaxReference)
-      return r.Fail("\"ref\" is not a reference number");
-    out.ref = static_cast<int32_t>(n);
-    if (meta.id.empty()) meta.id = ref->dump();
+  error.clear();
+  LineReader reader(out, meta, error);
+  const bool parsed = Json::sax_parse(line.begin(), line.end(), &reader);
+  if (!parsed) {
+    if (error.empty()) error = "not a JSON text";
+    return false;
   }
-  for (const Json& rec : *records)
-    if (!ReadDumpRecord(r, rec)) return false;
-  return true;
+  return reader.Finish();
 }
 
 }  // namespace t88calc

@@ -65,13 +65,18 @@ std::string_view FieldText(const MemRecord& r, const FieldInfo& f) {
   return end == std::string_view::npos ? std::string_view() : t.substr(0, end + 1);
 }
 
+// The record's code as it stands in a key: five characters, blank-padded.
+void Padded5(const std::string& code, char out[5]) {
+  std::memset(out, ' ', 5);
+  std::memcpy(out, code.data(), code.size() < 5 ? code.size() : 5);
+}
+
 const MemRecord* FindRecord6(const ReturnRecords& records, const std::string& code, char instance) {
+  char padded[5];
+  Padded5(code, padded);
   for (int i = 0; i < records.count; ++i) {
     const char* c = records.slots[i].key + 5;
-    if (std::strncmp(c, code.c_str(), code.size()) != 0) continue;
-    bool blank = true;
-    for (size_t k = code.size(); k < 5; ++k) blank = blank && c[k] == ' ';
-    if (blank && c[5] == instance) return &records.slots[i];
+    if (std::memcmp(c, padded, 5) == 0 && c[5] == instance) return &records.slots[i];
   }
   return nullptr;
 }
@@ -134,17 +139,28 @@ void WriteJson(std::string& out, const ReturnRecords& records, const InputLine& 
       if (m == nullptr) continue;
       PutFields(body, *m, *rec, every_field);
     } else {
+      // The instances on file, by letter.
+      char padded[5];
+      Padded5(rec->code, padded);
+      const MemRecord* by_letter[26] = {};
+      bool any = false;
+      for (int i = 0; i < records.count; ++i) {
+        const char* c = records.slots[i].key + 5;
+        if (std::memcmp(c, padded, 5) == 0 && c[5] >= 'A' && c[5] <= 'Z') {
+          by_letter[c[5] - 'A'] = &records.slots[i];
+          any = true;
+        }
+      }
+      if (!any) continue;
       bool first = true;
-      for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const MemRecord* m = FindRecord6(records, rec->code, letter);
-        if (m == nullptr) continue;
+      for (int k = 0; k < 26; ++k) {
+        if (by_letter[k] == nullptr) continue;
         body += first ? "{\"" : ",\"";
-        body += letter;
+        body += static_cast<char>('A' + k);
         body += "\":";
-        PutFields(body, *m, *rec, every_field);
+        PutFields(body, *by_letter[k], *rec, every_field);
         first = false;
       }
-      if (first) continue;
       body += '}';
     }
     out += first_record ? "\"" : ",\"";

@@ -1,8 +1,8 @@
 #include "return_records.h"
 
+#include <array>
 #include <cstring>
 
-#include "directory/current_return.h"
 #include "storage/record_source.h"
 #include "storage/record_store.h"
 
@@ -12,17 +12,20 @@ namespace {
 
 ReturnRecords* Active = nullptr;
 
-// What PutRec writes on file reads back as its numbers and the text up to
-// its first NUL, with the stream's two marker bytes as blanks.
-bool HoldsAnything(const storage::RecCtx& rc) {
-  for (int i = 0; i < rc.NVal; ++i)
-    if (rc.Val[i] != 0) return true;
-  for (int i = 0; i < rc.TxtLen && rc.Txt[i] != '\0'; ++i) {
-    const uint8_t c = static_cast<uint8_t>(rc.Txt[i]);
-    if (c != ' ' && c != 0x1F && c != 0xFF) return true;
-  }
-  return false;
+}  // namespace
+
+bool HoldsAnything(const int32_t* val, int nval, const char* txt, int length) {
+  static const int32_t zeros[storage::kTaxpayerValues] = {};
+  static const std::array<char, storage::kTextSize> blanks = [] {
+    std::array<char, storage::kTextSize> b;
+    b.fill(' ');
+    return b;
+  }();
+  if (std::memcmp(val, zeros, sizeof(int32_t) * static_cast<size_t>(nval)) != 0) return true;
+  return std::memcmp(txt, blanks.data(), static_cast<size_t>(length)) != 0;
 }
+
+namespace {
 
 int16_t Load(storage::RecCtx& rc) {
   const MemRecord* r = Active->Find(rc.Key);
@@ -32,20 +35,27 @@ int16_t Load(storage::RecCtx& rc) {
   return 1;
 }
 
+// What PutRec writes on file reads back as its numbers and the text up to
+// its first NUL, with the stream's two marker bytes as blanks: the same
+// is kept here.
 void Store(const storage::RecCtx& rc) {
   MemRecord* r = Active->Find(rc.Key);
-  if (!HoldsAnything(rc)) {
+  char text[storage::kTextSize];
+  const size_t n = static_cast<size_t>(rc.TxtLen - 1);
+  std::memcpy(text, rc.Txt, n);
+  if (const void* end = std::memchr(text, '\0', n))
+    std::memset(static_cast<char*>(const_cast<void*>(end)), ' ', n - static_cast<size_t>(static_cast<const char*>(end) - text));
+  for (const int marker : {0x1F, 0xFF})
+    for (char* p = static_cast<char*>(std::memchr(text, marker, n)); p != nullptr;
+         p = static_cast<char*>(std::memchr(p, marker, n - static_cast<size_t>(p - text))))
+      *p = ' ';
+  if (!HoldsAnything(rc.Val, rc.NVal, text, static_cast<int>(n))) {
     if (r != nullptr) Active->Remove(*r);
     return;
   }
   if (r == nullptr) r = &Active->Put(rc.Key + 5);
-  std::memcpy(r->val, rc.Val, sizeof(int32_t) * rc.NVal);
-  bool ended = false;
-  for (int i = 0; i < rc.TxtLen - 1; ++i) {
-    const uint8_t c = static_cast<uint8_t>(rc.Txt[i]);
-    ended = ended || c == 0;
-    r->txt[i] = ended || c == 0x1F || c == 0xFF ? ' ' : rc.Txt[i];
-  }
+  std::memcpy(r->val, rc.Val, sizeof(int32_t) * static_cast<size_t>(rc.NVal));
+  std::memcpy(r->txt, text, n);
 }
 
 void Erase(const storage::RecCtx& rc) {
@@ -56,11 +66,11 @@ constexpr storage::RecordSource kMemorySource{Load, Store, Erase};
 
 }  // namespace
 
-void RecordKey(char* key16, const char* code6) {
-  char code[7];
-  std::memcpy(code, code6, 6);
-  code[6] = '\0';
-  storage::FormRecordKey(key16, code, 0);
+void RecordKey(char* key16, int32_t ref, const char* code6) {
+  // As the record store forms it: five digits, the code, the number 0000.
+  for (int i = 4; i >= 0; --i, ref /= 10) key16[i] = static_cast<char>('0' + ref % 10);
+  std::memcpy(key16 + 5, code6, 6);
+  std::memcpy(key16 + 11, "0000", 5);
 }
 
 MemRecord* ReturnRecords::Find(const char* key) {
@@ -71,10 +81,7 @@ MemRecord* ReturnRecords::Find(const char* key) {
 
 MemRecord& ReturnRecords::Put(const char* code6) {
   char key[16];
-  const int32_t kept = directory::Dir.CurRef;
-  directory::Dir.CurRef = ref;
-  RecordKey(key, code6);
-  directory::Dir.CurRef = kept;
+  RecordKey(key, ref, code6);
   MemRecord* r = Find(key);
   if (r == nullptr) {
     if (count == static_cast<int>(slots.size())) slots.emplace_back();

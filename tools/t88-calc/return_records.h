@@ -32,10 +32,14 @@ struct ReturnRecords {
   void Remove(MemRecord& r);
 };
 
+// Whether numbers or text hold anything but zeros and blanks.
+bool HoldsAnything(const int32_t* val, int nval, const char* txt, int length);
+
 // Makes the record store read and write `records` (null: the files again).
 void UseRecords(ReturnRecords* records);
 
-// The key of `code6` in the selected return, as the record store forms it.
-void RecordKey(char* key16, const char* code6);
+// The key of record `code6` (six characters) of return `ref`, as the record
+// store forms it.
+void RecordKey(char* key16, int32_t ref, const char* code6);
 
 }  // namespace t88calc
