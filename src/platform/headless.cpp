@@ -17,6 +17,8 @@ void RunMarks() {
     Headless.script.pop_front();
     if (step.kind == ScriptStep::kBreak) {
       RaiseControlBreak();
+    } else if (step.kind == ScriptStep::kSignal) {
+      shell::EndProgramOnSignal(step.signal);
     } else if (Headless.on_snapshot) {
       Headless.on_snapshot(step.snapshot);
     }
@@ -74,6 +76,13 @@ void PushSnapshot(int mark) {
   ScriptStep step;
   step.kind = ScriptStep::kSnapshot;
   step.snapshot = mark;
+  Headless.script.push_back(step);
+}
+
+void PushSignal(int signal_number) {
+  ScriptStep step;
+  step.kind = ScriptStep::kSignal;
+  step.signal = signal_number;
   Headless.script.push_back(step);
 }
 

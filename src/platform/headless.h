@@ -10,9 +10,10 @@
 namespace platform {
 
 struct ScriptStep {
-  enum Kind : uint8_t { kKey, kSnapshot, kBreak } kind = kKey;
+  enum Kind : uint8_t { kKey, kSnapshot, kBreak, kSignal } kind = kKey;
   RawKey key;
   int snapshot = 0;  // the mark's number, handed to the snapshot hook
+  int signal = 0;    // kSignal: the termination signal that ends the run
   // A key typed ahead is already waiting when the program looks (so
   // FlushKeys drops it); any other key is typed once the program waits.
   bool ahead = false;
@@ -42,5 +43,8 @@ void PushText(const char* text);
 void PushSnapshot(int mark);
 // Control-Break, raised when the script reaches it.
 void PushBreak();
+// A termination signal (SIGTERM, SIGHUP) noted while the program waits for
+// a key: the run ends there as the terminal ends it on that signal.
+void PushSignal(int signal_number);
 
 }  // namespace platform
