@@ -17,10 +17,18 @@ class TerminalStart : public RealTerminal {
   // Runs t88 with the switches in a new pane; the shell then records the
   // exit status and the terminal's settings before and after.
   void Start(const std::string& run, int columns = 80, int rows = 25) {
+    // status.txt appears last, when everything else is written.
     std::string inner = "cd '" + dir_.string() + "' && stty -g > before.txt; TXDATA=. TXPATH=. " +
-                        run + "; echo \"EXIT=\\$?\" > status.txt; stty -g > after.txt; sleep 30";
+                        run + "; echo \"EXIT=\\$?\" > status.tmp; stty -g > after.txt;" +
+                        " mv status.tmp status.txt; sleep 30";
     Tmux("-f /dev/null new-session -d -s t88 -x " + std::to_string(columns) + " -y " +
          std::to_string(rows) + " \"" + inner + "\"");
+  }
+  // Ends the run's pane, for another run in the same installation.
+  void Restart() {
+    Tmux("kill-session -t t88 2>/dev/null");
+    for (const char* name : {"status.txt", "before.txt", "after.txt", "err.txt"})
+      std::filesystem::remove(dir_ / name);
   }
   std::string Program() const { return std::string(T88_BINARY_DIR) + "/t88"; }
   // The exit status line once the run has ended; empty after ten seconds.
@@ -94,8 +102,7 @@ TEST_F(TerminalStart, ATerminalTypeThatCannotServeIsNamedWithItsFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
-    Tmux("kill-server 2>/dev/null");
-    std::filesystem::remove(dir_ / "status.txt");
+    Restart();
     Start(std::string(c.setting) + " " + Program() + " 2> err.txt");
     EXPECT_EQ(Status(), "EXIT=1\n") << Pane();
     EXPECT_NE(Read("err.txt").find(c.message), std::string::npos) << Read("err.txt");
@@ -142,8 +149,7 @@ TEST_F(TerminalStart, ATerminationSignalKeepsWhatWasTypedOnTheScreen) {
   ExpectTerminalRestored();
 
   // The next run finds the employer on the worksheet.
-  Tmux("kill-server 2>/dev/null");
-  std::filesystem::remove(dir_ / "status.txt");
+  Restart();
   Start(Program());
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   Keys("F1");
