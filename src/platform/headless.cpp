@@ -79,13 +79,6 @@ void PushSnapshot(int mark) {
   Headless.script.push_back(step);
 }
 
-void PushSignal(int signal_number) {
-  ScriptStep step;
-  step.kind = ScriptStep::kSignal;
-  step.signal = signal_number;
-  Headless.script.push_back(step);
-}
-
 void PushBreak() {
   ScriptStep step;
   step.kind = ScriptStep::kBreak;

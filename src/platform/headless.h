@@ -43,8 +43,5 @@ void PushText(const char* text);
 void PushSnapshot(int mark);
 // Control-Break, raised when the script reaches it.
 void PushBreak();
-// A termination signal (SIGTERM, SIGHUP) noted while the program waits for
-// a key: the run ends there as the terminal ends it on that signal.
-void PushSignal(int signal_number);
 
 }  // namespace platform

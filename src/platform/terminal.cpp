@@ -99,7 +99,8 @@ void SetOpenError(const char* format, const char* type = nullptr) {
 bool TerminalTypeServes() {
   const char* type = std::getenv("TERM");
   if (type == nullptr || *type == '\0') {
-    SetOpenError("t88 cannot use this terminal: its type is not known (TERM is not set)");
+    SetOpenError(type == nullptr ? "t88 cannot use this terminal: its type is not known (TERM is not set)"
+                                 : "t88 cannot use this terminal: its type is not known (TERM is empty)");
     return false;
   }
   int found = 0;

@@ -96,7 +96,8 @@ TEST_F(TerminalStart, ATerminalTypeThatCannotServeIsNamedWithItsFault) {
     const char* message;
   } cases[] = {
       {"TERM=foo", "t88 cannot use the terminal type \"foo\": there is no description of it"},
-      {"TERM=", "t88 cannot use this terminal: its type is not known (TERM is not set)"},
+      {"TERM=", "t88 cannot use this terminal: its type is not known (TERM is empty)"},
+      {"env -u TERM", "t88 cannot use this terminal: its type is not known (TERM is not set)"},
       {"TERM=dumb", "t88 cannot use the terminal type \"dumb\": it cannot move the cursor "
                     "(no cursor addressing)"},
   };
