@@ -154,19 +154,29 @@ int WaitSpooler() {
   return status;
 }
 
+// An error box line holds 76 characters: a name too long for what is left
+// of it keeps its end, where a path names the file.
+std::string Fit(const char* name, size_t room) {
+  size_t length = std::strlen(name);
+  if (length <= room) return name;
+  return std::string("...") + (name + length - (room - 3));
+}
+
+constexpr size_t kMessageWidth = 76;
+
+void ShowNaming(const char* before, const char* name, const char* after) {
+  size_t used = std::strlen(before) + std::strlen(after) + 2;
+  size_t room = used < kMessageWidth - 8 ? kMessageWidth - used : 8;
+  std::string message = std::string(before) + "\"" + Fit(name, room) + "\"" + after;
+  console::ErrorBox(message.c_str(), 0);
+}
+
 void ReportWriteError() {
-  char message[120];
-  const char* reason = std::strerror(Print.write_error);
-  if (Print.kind == kPrintFile)
-    std::snprintf(message, sizeof message, "ERROR WRITING PRINT FILE \"%.20s\": %s", Print.shown,
-                  reason);
-  else if (Print.kind == kSpooler)
-    std::snprintf(message, sizeof message, "ERROR WRITING TO PRINT SPOOLER \"%s\": %s",
-                  kSpoolerName, reason);
-  else
-    std::snprintf(message, sizeof message, "ERROR WRITING PRINTER \"%.24s\": %s", Print.shown,
-                  reason);
-  console::ErrorBox(message, 0);
+  std::string reason = std::string(": ") + std::strerror(Print.write_error);
+  const char* what = Print.kind == kPrintFile ? "ERROR WRITING PRINT FILE "
+                     : Print.kind == kSpooler ? "ERROR WRITING TO PRINT SPOOLER "
+                                              : "ERROR WRITING PRINTER ";
+  ShowNaming(what, Print.shown, reason.c_str());
 }
 
 void ReportSpoolerStatus(int status) {
@@ -183,9 +193,7 @@ void ReportSpoolerStatus(int status) {
 }  // namespace
 
 void RefuseOwnFile(const char* shown) {
-  char message[80];
-  std::snprintf(message, sizeof message, "\"%.24s\" IS ONE OF THE PROGRAM'S OWN FILES", shown);
-  console::ErrorBox(message, 0);
+  ShowNaming("", shown, " IS ONE OF THE PROGRAM'S OWN FILES");
 }
 
 bool OpenOutput(char key, const char* name) {

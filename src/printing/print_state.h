@@ -37,7 +37,7 @@ struct PrintState {
   int spooler_pid = 0;  // "lp" fed through a pipe; 0 otherwise
   // The destination as the messages name it, and whether it is a file the
   // user typed, the printer or the spooler.
-  char shown[48] = "";
+  char shown[256] = "";
   char kind = kPrintFile;
   // The system's error number of the first write, flush or close of the
   // output that failed; it stops the run, and later writes are dropped.
