@@ -45,9 +45,10 @@ void Fail(int error) {
 void WriteAll(int fd, const uint8_t* bytes, size_t n) {
   while (n > 0 && Print.write_error == 0) {
     ssize_t done = write(fd, bytes, n);
-    if (done < 0) {
-      if (errno != EINTR) Fail(errno);
-      continue;
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      Fail(done < 0 ? errno : EIO);
+      return;
     }
     bytes += done;
     n -= static_cast<size_t>(done);
@@ -126,7 +127,11 @@ std::FILE* OpenFile(const char* path, bool append, bool& own) {
   int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0666);
   if (fd < 0) return nullptr;
   struct stat st;
-  if (fstat(fd, &st) != 0 || IsOwnFile(st)) {
+  if (fstat(fd, &st) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  if (IsOwnFile(st)) {
     own = true;
     close(fd);
     return nullptr;
