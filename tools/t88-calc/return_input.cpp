@@ -85,14 +85,20 @@ bool ScaledFromText(const std::string& text, int decimals, int64_t& out) {
 // shown by the field's picture without losing digits.
 bool FitsField(int64_t scaled, const FieldInfo& f) {
   if (scaled > INT32_MAX || scaled < -INT32_MAX) return false;
-  int64_t a = scaled < 0 ? -scaled : scaled;
+  const int64_t magnitude = scaled < 0 ? -scaled : scaled;
+  int stored_digits = 0;
+  for (int64_t m = magnitude; m != 0; m /= 10) ++stored_digits;
+  // As typed: the decimals that are not zero, at least one digit before
+  // the point.
+  int64_t a = magnitude;
   int typed_decimals = f.decimals;
   while (typed_decimals > 0 && a % 10 == 0 && a != 0) a /= 10, --typed_decimals;
   int digits = 0;
   for (int64_t m = a; m != 0; m /= 10) ++digits;
   if (digits < typed_decimals + 1) digits = typed_decimals + 1;
   const int typed = digits + (typed_decimals > 0 ? 1 : 0) + (scaled < 0 ? 1 : 0);
-  return digits <= 9 && typed <= f.width + 1 && digits <= (scaled < 0 ? f.digits_negative : f.digits_positive);
+  return digits <= 9 && typed <= f.width + 1 &&
+         stored_digits <= (scaled < 0 ? f.digits_negative : f.digits_positive);
 }
 
 // A text for a text field, as its type check leaves it; false when the
