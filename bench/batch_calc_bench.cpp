@@ -1,8 +1,8 @@
 // t88-calc on one million synthetic returns (T88_CALC_RETURNS changes the
 // number): returns per second on one core and on every core, the time of
 // each step (reading the JSON, computing, writing the output) summed over
-// the workers, and the largest resident size of a worker, which stays the
-// same whatever the number of returns.
+// the workers, the processor time per return, and the largest resident size
+// of a worker, which stays the same whatever the number of returns.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -48,7 +48,16 @@ void Batch(benchmark::State& state) {
   const int jobs = static_cast<int>(state.range(0));
   t88calc::RunFigures f;
   const std::string& input = Input();
+  auto cpu = [] {
+    struct rusage self, children;
+    ::getrusage(RUSAGE_SELF, &self);
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) + seconds(children.ru_stime);
+  };
+  double cpu_seconds = 0;
   for (auto _ : state) {
+    const double cpu_before = cpu();
     const int in = ::open(input.c_str(), O_RDONLY);
     const int out = ::open("/dev/null", O_WRONLY);
     t88calc::Options options;
@@ -57,6 +66,7 @@ void Batch(benchmark::State& state) {
     ::close(in);
     ::close(out);
     state.SetIterationTime(f.wall);
+    cpu_seconds = cpu() - cpu_before;
   }
   const t88calc::Tally& t = f.tally;
   const double steps = t.parse + t.compute + t.write;
@@ -68,6 +78,9 @@ void Batch(benchmark::State& state) {
   state.counters["compute%"] = 100 * t.compute / steps;
   state.counters["write%"] = 100 * t.write / steps;
   state.counters["us/return"] = 1e6 * steps / static_cast<double>(t.returns);
+  // Processor time of this process and its workers, whatever else the
+  // machine was running: what the batch costs.
+  state.counters["cpu_us/return"] = 1e6 * cpu_seconds / static_cast<double>(t.returns);
   struct rusage self, children;
   ::getrusage(RUSAGE_SELF, &self);
   ::getrusage(RUSAGE_CHILDREN, &children);
