@@ -12,6 +12,8 @@
 
 #include "field_directory.h"
 #include "script/script_fixture.h"
+#include "shell/catalogue.h"
+#include "synthetic_returns.h"
 
 namespace {
 
@@ -90,6 +92,83 @@ Json Stripped(const Json& dumped) {
   }
   j["records"] = kept;
   return j;
+}
+
+// The keys that type a return given in t88-calc's own form into the
+// program's screens as a user would: the Taxpayer Information screen under
+// reference number `ref` (a new one, after those before it), then every data screen of every record it has,
+// in catalogue order, each field it sets typed in Enter order (the others
+// passed with Enter); the instances of a form chosen at its selector
+// prompt, the later ones with F2.
+std::string KeysFor(const Json& own, int ref) {
+  // With a return selected the screen opens on it: F2 gives the list.
+  std::string keys = std::string("key F1\ntype TPI\nkey Enter\n") + (ref > 1 ? "key F2\n" : "") + "type " +
+                     std::to_string(ref) + "\nkey Enter\nkey Space\n";
+  const Json& records = own["records"];
+  auto open = [&](int row) {
+    char code[shell::kCodeLength + 1];
+    shell::CodeOf(row, code);
+    std::string c(code);
+    c.erase(c.find_last_not_of(' ') + 1);
+    keys += "key F1\ntype " + c + "\nkey Enter\n";
+  };
+  auto type_screen = [&](int row, const t88calc::RecordInfo& rec, const Json& fields, bool opened) {
+    if (!opened) open(row);
+    const shell::ScreenEntry& e = shell::ScreenTable[row];
+    for (int i = rec.instances ? 1 : 0; i < e.text_block[0]; ++i) {
+      const uint8_t* d = e.field_table + 6 * i;
+      if ((d[4] & 2) == 0) continue;  // shown, not entered: Enter passes it
+      const unsigned at = (d[2] | (d[3] << 8)) >> 7;
+      const int type = d[4] >> 3;
+      const bool number = type == 1 || (type >= 10 && type <= 19);
+      const std::string name = (number ? "F" : "P") + std::to_string(at);
+      if (fields.contains(name))
+        keys += "type " + (fields[name].is_string() ? fields[name].get<std::string>() : fields[name].dump()) + "\n";
+      keys += "key Enter\n";
+    }
+  };
+  for (const t88calc::RecordInfo& rec : t88calc::Records()) {
+    if (rec.code == "0010" || !records.contains(rec.code)) {
+      if (rec.code != "0010" || !records.contains("0010")) continue;
+    }
+    const Json& body = records[rec.code];
+    std::vector<std::pair<char, const Json*>> instances;
+    if (rec.instances)
+      for (const auto& [letter, fields] : body.items()) instances.emplace_back(letter[0], &fields);
+    else
+      instances.emplace_back(' ', &body);
+    bool first = true;
+    for (const auto& [letter, fields] : instances) {
+      bool opened = false;
+      for (int row = 0; row <= shell::LastRow; ++row) {
+        const shell::ScreenEntry& e = shell::ScreenTable[row];
+        std::string code(reinterpret_cast<const char*>(e.text_block) + 1, 6);
+        code.erase(code.find_last_not_of(' ') + 1);
+        if (code != rec.code || shell::KindOf(row) != 'S') continue;
+        if (rec.code == "0010") {
+          type_screen(row, rec, *fields, true);  // already open
+          continue;
+        }
+        if (rec.instances && !opened) {
+          if (first) {
+            open(row);  // at the selector prompt
+            keys += "type " + std::string(1, letter) + "\nkey Enter\n";
+            type_screen(row, rec, *fields, true);
+          } else {
+            // F2 changes the instance where the screen stands; the screen
+            // is then opened again from the top.
+            keys += "key F2\ntype " + std::string(1, letter) + "\nkey Enter\n";
+            type_screen(row, rec, *fields, false);
+          }
+          opened = true;
+          continue;
+        }
+        type_screen(row, rec, *fields, false);
+      }
+      first = false;
+    }
+  }
+  return keys;
 }
 
 struct Compared {
@@ -224,6 +303,45 @@ class DumpRoundTrip : public ScriptTest {
 // The suite's own scripted return: a joint return with W-2s, Schedules A, B,
 // two Schedule C businesses and a supplemental schedule.
 TEST_F(DumpRoundTrip, WholeReturn) { TypeThenCompare(ReadSource("whole_return.keys"), 150); }
+
+// Synthetic returns of every kind (those the benchmark computes) typed
+// through the screens and computed by CALC: t88-calc computes from their
+// dump what the program stored, and from the lines they were typed from
+// the same as from the dump.
+TEST_F(DumpRoundTrip, SyntheticReturnsTypedThroughTheScreens) {
+  constexpr int kReturns = 100;
+  std::string keys;
+  std::vector<Json> own;
+  for (int i = 0; i < kReturns; ++i) {
+    std::string line;
+    t88calc::SyntheticReturn(static_cast<uint64_t>(i), line);
+    own.push_back(Json::parse(line));
+    keys += KeysFor(own.back(), i + 1) + "key F1\ntype CALC\nkey Enter\n";
+  }
+  auto run = RunScript(keys + kLeave);
+  ASSERT_EQ(run.status, 0) << File("stderr.txt");
+  const std::vector<std::string> lines = DumpLines();
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kReturns));
+  std::vector<std::string> stripped, typed_from;
+  for (int i = 0; i < kReturns; ++i) {
+    stripped.push_back(Stripped(Json::parse(lines[i])).dump());
+    Json o = own[static_cast<size_t>(i)];
+    o["id"] = i + 1;
+    typed_from.push_back(o.dump());
+  }
+  const std::vector<Json> from_dump = Calc(stripped);
+  const std::vector<Json> from_lines = Calc(typed_from);
+  ASSERT_EQ(from_dump.size(), lines.size());
+  ASSERT_EQ(from_lines.size(), lines.size());
+  int nonzero = 0;
+  for (int i = 0; i < kReturns; ++i) {
+    SCOPED_TRACE("return " + std::to_string(i + 1));
+    nonzero += Compare(Json::parse(lines[i]), from_dump[i]).nonzero;
+    EXPECT_EQ(from_lines[i]["records"], from_dump[i]["records"]);
+    EXPECT_EQ(from_lines[i]["exceptions"], from_dump[i]["exceptions"]);
+  }
+  EXPECT_GE(nonzero, 40 * kReturns);
+}
 
 // The dump as it stands is read too (here nothing is left to figure that
 // the program has not figured already).

@@ -80,8 +80,16 @@ void SyntheticReturn(uint64_t i, std::string& out) {
   out += std::to_string(i);
   out += ",\"records\":{";
   Line l{out};
+  // The taxpayer screen will not be left without the names and numbers.
   l.Record("0010");
   l.Text("P1", "SYNTH");
+  l.Text("P31", joint ? "PAT & SAM SYNTHETIC" : "PAT SYNTHETIC");
+  l.Text("P191", "000-00-0001");
+  l.Text("P331", "PAT SYNTHETIC");
+  if (joint) {
+    l.Text("P202", "000-00-0002");
+    l.Text("P371", "SAM SYNTHETIC");
+  }
   l.Text("P9", Name("", status));
 
   // Wages: none for one return in eight, else spread from $500 to $5 million
