@@ -14,12 +14,12 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"init", "init [DIR]                create a new installation in DIR (default: .)", t88data::Init},
-    {"check", "check [DIR]               report all damage (status 0 sound, 1 damaged, 2 missing)",
+    {"init", "init [DIR]                   create a new installation in DIR (default: .)", t88data::Init},
+    {"check", "check [DIR]                  report all damage (status 0 sound, 1 damaged, 2 missing)",
      t88data::Check},
-    {"repair", "repair [DIR]              back the files up, then mend what check reports", t88data::Repair},
-    {"dump", "dump [DIR] [REF] [--json]  print the returns and their records", t88data::Dump},
-    {"load", "load [DIR] FILE [--replace] store the returns of a dump --json file (all or nothing)",
+    {"repair", "repair [DIR]                 back the files up, then mend what check reports", t88data::Repair},
+    {"dump", "dump [DIR] [REF] [--json]    print the returns and their records", t88data::Dump},
+    {"load", "load [DIR] FILE [--replace]  store the returns of a dump --json file (all or nothing)",
      t88data::Load},
 };
 
