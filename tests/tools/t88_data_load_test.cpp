@@ -106,8 +106,11 @@ TEST_F(LoadTest, AReturnOnFileIsReplacedOnlyWhenAsked) {
   EXPECT_NE(again.out.find("return 101: the reference number is already on file"), std::string::npos) << again.out;
   EXPECT_EQ(Bytes(to_), before);
 
-  // A changed copy replaces the whole return: its records and its search entry.
+  // A changed copy replaces the whole return: its records and its search
+  // entry. The names hold what the JSON writer must escape or leave alone.
   std::string renamed = Replaced(Replaced(dump_, "\"SMITH \"", "\"JONES \""), "\"SMITH YN2\"", "\"JONES YN2\"");
+  const std::string names = "\"JOHN Q & MARY R SMITH\"", odd = "\"JOHN \\\"Q\\\" \\\\ JONES, A: B\"";
+  renamed = Replaced(Replaced(renamed, names, odd), names, odd);
   ToolRun replace = Tool("load " + to_.string() + " " + Write("jones.json", renamed) + " --replace");
   ASSERT_EQ(replace.status, 0) << replace.out;
   EXPECT_NE(replace.out.find("replaced return 00101"), std::string::npos) << replace.out;
