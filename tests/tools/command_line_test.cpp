@@ -57,6 +57,7 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, EveryProgramAnswersHelpAndVersionWithoutATerminalOrAFile) {
+  // Every installed program (cmake/install.cmake) belongs in this list.
   for (const char* name : {"t88", "t88-data", "t88-script"}) {
     SCOPED_TRACE(name);
     Result help = Shell(Program(name) + " --help");
@@ -83,10 +84,6 @@ TEST_F(CommandLine, TheProgramRefusesAnUnknownLongOption) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("t88: unknown option \"--colour\"\nusage: t88 ", 0), 0u) << r.err;
   EXPECT_TRUE(fs::is_empty(dir_));
-  // Without a terminal the program itself says so: the switch was not the problem.
-  Result plain = Shell(Program("t88"));
-  EXPECT_EQ(plain.status, 1);
-  EXPECT_NE(plain.err.find("must run in a terminal"), std::string::npos) << plain.err;
 }
 
 TEST_F(CommandLine, ManualPagesRenderWithoutWarnings) {

@@ -86,7 +86,8 @@ void Help() {
       "  --ascii       write the screen's characters as their ASCII fallback, not UTF-8\n"
       "  --mono        run as on a terminal without colours\n"
       "  --out FILE    write the snapshots to FILE instead of standard output\n"
-      "Script steps, one a line (# starts a comment): key NAME[*N]..., type TEXT, snap [LABEL], break.\n"
+      "Script steps, one a line (# starts a comment): key NAME[*N]..., type TEXT, snap [LABEL],\n"
+      "break, signal TERM|HUP.\n"
       "Exit status: the program's own, 2 for a script that cannot be read, 3 when the script\n"
       "runs out while the program waits for a key. See t88-script(1).\n",
       stdout);
