@@ -143,8 +143,9 @@ TEST_F(LoadTest, RefusedDocumentsChangeNoByte) {
       {"instance on a form kept once", Replaced(moved, "\"code\": \"1040A\", \"instance\": \"\"",
                                                 "\"code\": \"1040A\", \"instance\": \"A\""),
        "return 102, record 1040A instance A: this form is kept once a return"},
-      {"number too large for its field", Replaced(moved, "\"1\": 80000", "\"1\": 1234567890"),
-       "return 102, record 1040A: number 1: 1234567890 is too large for its field"},
+      // Number 52 is typed into a field of three digits.
+      {"number too large for its field", Replaced(moved, "\"52\": 1,", "\"52\": 1000,"),
+       "return 102, record 1040A: number 52: 1000 is too large for its field (at most 999 either way)"},
       {"number beyond 32 bits", Replaced(moved, "\"12\": 52000", "\"12\": 99999999999"),
        "return 102, record 0010: number 12: 99999999999 is too large"},
       {"number past the record", Replaced(moved, "\"12\": 52000", "\"12\": 52000, \"280\": 1"),

@@ -3,8 +3,9 @@
 // value the program could not have stored itself:
 // - record codes are those of the catalogue's screens; an instance letter
 //   (A to Z) only on the forms that keep several copies;
-// - a number's index lies within its record, and a number that a field
-//   shows fits that field's width and decimals;
+// - a number's index lies within its record, a number that only fields the
+//   user types into show fits the widest of them (width and decimals), and
+//   every number fits 32 bits;
 // - text lies within the record's 512 characters, a field's text is made of
 //   the characters the field takes (32-126, no lower case where the field
 //   turns typing to upper case) and does not run past the field's end into
@@ -75,8 +76,11 @@ const std::map<std::string, CodeShape>& Shapes() {
         fields::SelectField(n);
         const fields::SelectedField& f = fields::Fields.sel;
         if (fields::IsNumeric()) {
+          // What the user types is bounded by the field; what CALC puts in a
+          // field the user cannot enter may be wider than the field shows
+          // (the screen shows asterisks), so only 32 bits bound it.
           int decimals = f.type >= fields::kAmount ? f.type - fields::kAmount : 0;
-          int64_t big = FieldLargest(f.width, decimals);
+          int64_t big = f.entry ? FieldLargest(f.width, decimals) : INT32_MAX;
           auto [it, fresh] = s.largest.emplace(f.subscript, big);
           if (!fresh && it->second < big) it->second = big;
         } else {
