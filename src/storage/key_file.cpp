@@ -380,7 +380,9 @@ int ReadPage(int slot, int32_t number, Page& page) {
     if (page.item[i].key[0] == '\0') return kErrCorrupt;
     if (i > 0 && std::strcmp(page.item[i - 1].key, page.item[i].key) >= 0) return kErrCorrupt;
   }
-  if (page.p0 != 0 && page.m == 0) return kErrCorrupt;
+  // Every page of a tree holds a key: the root 1 to 20, the others 10 to
+  // 20. A page of none is a free page or damage.
+  if (page.m == 0) return kErrCorrupt;
   return 0;
 }
 
