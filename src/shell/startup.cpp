@@ -13,6 +13,7 @@
 #include "directory/current_return.h"
 #include "shell/diagnostic_logs.h"
 #include "shell/dispatcher.h"
+#include "shell/edit_screen.h"
 #include "shell/exit_path.h"
 #include "shell/loop_state.h"
 #include "shell/record_store_exercise.h"
@@ -84,6 +85,7 @@ int Main(int argc, char** argv) {
   SetTodayDate();
   storage::lioInit();
   storage::OpenData();
+  Exit.store_screen = StoreScreenOnSignal;
   directory::Dir.CurRef = 0;
   WriteMemoryLines();
   if (Diag.TestLevel > 1) RecordStoreExercise();
