@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +57,9 @@ void SetTodayDate() {
 }  // namespace
 
 int Main(int argc, char** argv) {
+  // A print destination whose reader went away (a FIFO, the spooler) must
+  // fail its write, which printing reports, and never end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   ChooseOutputMethod();
   console::VidInit();
   console::Keyboard.echo = 1;
