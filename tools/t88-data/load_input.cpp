@@ -10,8 +10,8 @@
 //   the characters the field takes (32-126, no lower case where the field
 //   turns typing to upper case) and does not run past the field's end into
 //   places no field covers;
-// - the taxpayer record is there and starts with a search key that is not
-//   blank; reference numbers are 1 to 99999, each once.
+// - the taxpayer record is there and starts with a search key that does not
+//   start with a blank or "~"; reference numbers are 1 to 99999, each once.
 #include <cstdio>
 #include <map>
 #include <set>
@@ -280,8 +280,11 @@ bool ReadReturn(const Json& j, LoadReturn& ret, std::string& why) {
   at.code = "0010";
   if (!tp) return Fail(why, Place{ref, "", ""}, "no taxpayer record (code 0010)");
   ret.search_key = tp->text.substr(0, directory::kSearchKeyWidth);
+  // A key starting with a blank or "~" would sort among the name-search
+  // file's end entries, as the Taxpayer Information screen refuses it.
   if (ret.search_key[0] == ' ')
     return Fail(why, at, "field at 1: the search key may not be blank or start with a blank");
+  if (ret.search_key[0] == '~') return Fail(why, at, "field at 1: the search key may not start with ~");
   std::string utf;
   for (unsigned char c : ret.search_key) utf += static_cast<char>(c);  // checked 32-126 above
   if (j.contains("search_key") && !j["search_key"].is_null() &&
