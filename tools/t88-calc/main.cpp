@@ -11,13 +11,21 @@
 
 #include "batch_jobs.h"
 #include "return_output.h"
+#include "shell/long_options.h"
 
 namespace {
 
 constexpr const char kUsage[] =
     "usage: t88-calc [--jobs N] [--csv FIELDS] [--all] [--stats] [IN] [OUT]\n"
-    "  computes every return of IN (JSON Lines; default standard input) with\n"
-    "  t88's CALC and writes one line per return to OUT (default standard output)\n";
+    "       t88-calc --help | --version\n"
+    "Computes every return of IN (JSON Lines; default standard input) with\n"
+    "t88's CALC and writes one line per return to OUT (default standard output).\n"
+    "  --jobs N      compute on N worker processes, output in input order\n"
+    "  --csv FIELDS  CSV of the columns FIELDS (CODE.FIELD, CODE.LETTER.FIELD,\n"
+    "                line, id, exceptions) instead of JSON\n"
+    "  --all         zero numbers and blank texts too\n"
+    "  --stats       returns, time and returns per second on standard error\n"
+    "See t88-calc(1).\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -44,6 +52,9 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--version") {
+      shell::PrintVersion(stdout, "t88-calc");
       return 0;
     } else if (a == "--jobs" || a == "-j") {
       if (i + 1 >= argc) return Usage();
