@@ -118,10 +118,13 @@ std::string KeysFor(const Json& own, int ref) {
     for (int i = rec.instances ? 1 : 0; i < e.text_block[0]; ++i) {
       const uint8_t* d = e.field_table + 6 * i;
       if ((d[4] & 2) == 0) continue;  // shown, not entered: Enter passes it
-      const unsigned at = (d[2] | (d[3] << 8)) >> 7;
+      const int at = (d[2] | (d[3] << 8)) >> 7;
       const int type = d[4] >> 3;
-      const bool number = type == 1 || (type >= 10 && type <= 19);
-      const std::string name = (number ? "F" : "P") + std::to_string(at);
+      const FieldKind kind = type == 1 || (type >= 10 && type <= 19) ? FieldKind::Number : FieldKind::Text;
+      std::string name;
+      for (const t88calc::FieldInfo& f : rec.fields)
+        if (f.kind == kind && f.at == at) name = f.name;
+      if (!fields.contains(name)) name = (kind == FieldKind::Number ? "F" : "P") + std::to_string(at);
       if (fields.contains(name))
         keys += "type " + (fields[name].is_string() ? fields[name].get<std::string>() : fields[name].dump()) + "\n";
       keys += "key Enter\n";

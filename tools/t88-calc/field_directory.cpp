@@ -81,6 +81,7 @@ std::vector<RecordInfo> Build() {
       for (const FieldInfo& g : r->fields) seen = seen || (g.kind == f.kind && g.at == f.at);
       if (!seen) {
         r->by_name.emplace(f.name, static_cast<int>(r->fields.size()));
+        r->by_name.emplace(SubscriptName(f.kind, f.at), static_cast<int>(r->fields.size()));
         r->fields.push_back(std::move(f));
       }
     }

@@ -39,7 +39,8 @@ struct RecordInfo {
   shell::ScreenHandler handler;
   int16_t values;    // numbers in the record
   std::vector<FieldInfo> fields;  // in the screens' order
-  std::unordered_map<std::string, int> by_name;  // index in fields
+  // Index in fields by name, and by subscript name (F5, P21) as well.
+  std::unordered_map<std::string, int> by_name;
 };
 
 // Every record of a data screen, in catalogue order.
