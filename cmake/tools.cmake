@@ -11,7 +11,7 @@ add_executable(t88-script ${CMAKE_SOURCE_DIR}/tools/t88-script/main.cpp)
 target_link_libraries(t88-script PRIVATE t88core)
 
 # t88-calc: CALC on many returns. Its code is a library of its own, so that
-# its tests and benchmark link what the program links.
+# its tests, benchmark and fuzz target link what the program links.
 find_package(nlohmann_json 3 REQUIRED)
 file(GLOB T88_CALC_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-calc/*.cpp)
 list(FILTER T88_CALC_TOOL_SOURCES EXCLUDE REGEX "/tools/t88-calc/main\\.cpp$")
@@ -27,6 +27,14 @@ function(t88_link_calc_tool_tests)
   endif()
   if(TARGET bench_batch_calc_bench)
     target_link_libraries(bench_batch_calc_bench PRIVATE t88calc_lib)
+  endif()
+  foreach(exe fuzz_calc_line fuzz_replay_calc_line)
+    if(TARGET ${exe})
+      target_link_libraries(${exe} PRIVATE t88calc_lib)
+    endif()
+  endforeach()
+  if(T88_FUZZ)
+    target_compile_options(t88calc_lib PRIVATE -fsanitize=fuzzer-no-link ${T88_FUZZ_FLAGS})
   endif()
 endfunction()
 cmake_language(DEFER CALL t88_link_calc_tool_tests)
