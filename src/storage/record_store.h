@@ -33,6 +33,7 @@ struct RecordStore {
   int entry;    // current Nextp entry
   uint8_t seq;  // expected sequence character while reading
   RecCtx* rc;   // the context being read or written
+  int16_t* chain;  // the sub-record numbers PutRec is writing (a new chain)
   int16_t SrCount;  // sub-records read by the last GetRec / written by the last PutRec
 };
 inline RecordStore Store;
