@@ -401,9 +401,10 @@ TEST_F(RecordStoreFatal, EveryMessage) {
          store(300); c.Text(std::string(300, ' ')); c.Text("y");
          FailingFiles::Arm(FailingFiles::kWrite, 6); PutRec(c.rc, 1); }},
       {"lioFree() error -2 in EraRec()",
-       // The data file's flag, the key file's flag and page, its flush
-       // (two pieces of counters, flag), then the freed record.
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 7); EraRec(c.rc); }},
+       // The data file's flag, the key file's flag, page and emptied root
+       // freed, its flush (two pieces of counters, flag), then the freed
+       // record.
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 8); EraRec(c.rc); }},
       {"lioFlush(ScKF) error -3 in PutRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); PutRec(c.rc, 1); }},
       {"lioFlush(ScDF) error -3 in PutRec()",
