@@ -58,32 +58,27 @@ int Mark(FileSlot& s) {
   return SyncFile(s);
 }
 
-// Writes the counters that differ from the header on disk, in two pieces
-// that leave the record length between them untouched.
-int WriteCounters(FileSlot& s) {
-  if (s.free_list != s.disk_free_list) {
-    uint8_t b[4];
-    PutLe32(b, static_cast<uint32_t>(s.free_list));
-    ssize_t n = platform::WriteAt(Fd(s), b, sizeof b, kHdrFreeList);
-    if (n < 0 && PositionError()) return kErrSeek;
-    if (n != sizeof b) return kErrHeader;
-    s.disk_free_list = s.free_list;
-    s.unsynced = 1;
-  }
-  if (s.root != s.disk_root || s.keys != s.disk_keys || s.in_use != s.disk_in_use) {
-    uint8_t b[kHdrFlag - kHdrRoot];
-    PutLe32(b + (kHdrRoot - kHdrRoot), static_cast<uint32_t>(s.root));
-    PutLe32(b + (kHdrKeys - kHdrRoot), static_cast<uint32_t>(s.keys));
-    PutLe32(b + (kHdrInUse - kHdrRoot), static_cast<uint32_t>(s.in_use));
-    ssize_t n = platform::WriteAt(Fd(s), b, sizeof b, kHdrRoot);
-    if (n < 0 && PositionError()) return kErrSeek;
-    if (n != sizeof b) return kErrHeader;
-    s.disk_root = s.root;
-    s.disk_keys = s.keys;
-    s.disk_in_use = s.in_use;
-    s.unsynced = 1;
-  }
+// Writes each counter that differs from the header on disk, alone: a
+// write cut short can then spoil only a counter that was changing anyway
+// (which the repair recounts), never the header's shape or a counter the
+// file's kind never changes.
+int WriteCounter(FileSlot& s, int32_t value, int32_t& on_disk, int offset) {
+  if (value == on_disk) return 0;
+  uint8_t b[4];
+  PutLe32(b, static_cast<uint32_t>(value));
+  ssize_t n = platform::WriteAt(Fd(s), b, sizeof b, offset);
+  if (n < 0 && PositionError()) return kErrSeek;
+  if (n != sizeof b) return kErrHeader;
+  on_disk = value;
+  s.unsynced = 1;
   return 0;
+}
+
+int WriteCounters(FileSlot& s) {
+  if (int r = WriteCounter(s, s.free_list, s.disk_free_list, kHdrFreeList)) return r;
+  if (int r = WriteCounter(s, s.root, s.disk_root, kHdrRoot)) return r;
+  if (int r = WriteCounter(s, s.keys, s.disk_keys, kHdrKeys)) return r;
+  return WriteCounter(s, s.in_use, s.disk_in_use, kHdrInUse);
 }
 
 bool CountersOnDisk(const FileSlot& s) {

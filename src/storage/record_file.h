@@ -10,9 +10,10 @@
 // Flushes to the disk: the flag is set by writing its one byte and waiting
 // for the disk (fdatasync) before the first record write since the last
 // flush, so no record write can reach the disk ahead of it. lioFlush writes
-// only the counters that changed (never the header's shape: kind, lengths),
-// waits for the disk, and only then clears the flag with a one-byte write;
-// a header write cut short therefore always lies under a set flag.
+// only the counters that changed, each alone (never the header's shape:
+// kind, lengths), waits for the disk, and only then clears the flag with a
+// one-byte write; a header write cut short therefore always lies under a
+// set flag and spoils at most a counter that the repair recounts.
 #pragma once
 
 #include <cstdint>

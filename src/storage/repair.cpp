@@ -203,8 +203,10 @@ struct Repairer {
 
   bool ScreenKeys() {
     std::map<std::string, int32_t> keys;
+    // End entries stay; an empty or unprintable one is what a torn page
+    // left, and could not be filed again.
     for (const KeyEntry& k : in.key_tree.keys)
-      if (IsEndKey(k.key)) keys[k.key] = k.value;
+      if (IsEndKey(k.key) && !k.key.empty() && Printable(k.key) == k.key) keys[k.key] = k.value;
     keys.emplace(kScreenHighEnd, 0);
     for (const auto& [key, r] : kept) keys[key] = r.chain.front();
     std::map<std::string, int32_t> old;

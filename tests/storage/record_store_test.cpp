@@ -402,9 +402,8 @@ TEST_F(RecordStoreFatal, EveryMessage) {
          FailingFiles::Arm(FailingFiles::kWrite, 6); PutRec(c.rc, 1); }},
       {"lioFree() error -2 in EraRec()",
        // The data file's flag, the key file's flag, page and emptied root
-       // freed, its flush (two pieces of counters, flag), then the freed
-       // record.
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 8); EraRec(c.rc); }},
+       // freed, its flush (four counters, flag), then the freed record.
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 10); EraRec(c.rc); }},
       {"lioFlush(ScKF) error -3 in PutRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); PutRec(c.rc, 1); }},
       {"lioFlush(ScDF) error -3 in PutRec()",
