@@ -201,8 +201,8 @@ class DumpRoundTrip : public ScriptTest {
     if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return out;
   }
-  // t88-calc on the lines, every field written.
-  std::vector<Json> Calc(const std::vector<std::string>& lines, const std::string& options = "--all") {
+  // t88-calc on the lines (every field is written).
+  std::vector<Json> Calc(const std::vector<std::string>& lines, const std::string& options = "") {
     std::ofstream(dir_ / "in.jsonl") << [&] {
       std::string all;
       for (const std::string& l : lines) all += l + "\n";

@@ -11,7 +11,7 @@
 namespace t88calc {
 
 struct Options {
-  bool every_field = false;   // --all: zero and blank fields too
+  bool every_field = true;    // false with --nonzero: zero and blank fields left out
   bool csv = false;           // --csv FIELDS
   std::string csv_spec;
   std::vector<Column> columns;

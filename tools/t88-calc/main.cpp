@@ -16,14 +16,14 @@
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: t88-calc [--jobs N] [--csv FIELDS] [--all] [--stats] [IN] [OUT]\n"
+    "usage: t88-calc [--jobs N] [--csv FIELDS] [--nonzero] [--stats] [IN] [OUT]\n"
     "       t88-calc --help | --version\n"
     "Computes every return of IN (JSON Lines; default standard input) with\n"
     "t88's CALC and writes one line per return to OUT (default standard output).\n"
     "  --jobs N      compute on N worker processes, output in input order\n"
     "  --csv FIELDS  CSV of the columns FIELDS (CODE.FIELD, CODE.LETTER.FIELD,\n"
     "                line, id, exceptions) instead of JSON\n"
-    "  --all         zero numbers and blank texts too\n"
+    "  --nonzero     leave out the numbers that are zero and the blank texts\n"
     "  --stats       returns, time and returns per second on standard error\n"
     "See t88-calc(1).\n";
 
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) return Usage();
       options.csv = true;
       options.csv_spec = argv[++i];
-    } else if (a == "--all") {
-      options.every_field = true;
+    } else if (a == "--nonzero") {
+      options.every_field = false;
     } else if (a == "--stats") {
       stats = true;
     } else if (a.size() > 1 && a[0] == '-') {

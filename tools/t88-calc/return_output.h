@@ -1,8 +1,8 @@
 // A computed return written out: one JSON line in the form the input takes
-// (records by code, instances by letter, fields by name; only the numbers
-// that are not zero and the texts that are not blank, unless every field is
-// asked for), with CALC's exceptions by number and text; or one CSV row of
-// chosen fields.
+// (records by code, instances by letter, fields by name; every field, or
+// only the numbers that are not zero and the texts that are not blank),
+// with CALC's exceptions by number and text; or one CSV row of chosen
+// fields.
 #pragma once
 
 #include <string>
