@@ -32,6 +32,7 @@ FieldInfo Decode(std::string_view code, const uint8_t* d) {
   f.kind = number ? FieldKind::Number : FieldKind::Text;
   f.decimals = static_cast<int8_t>(f.type > fields::kAmount && number ? f.type - fields::kAmount : 0);
   f.name = FieldName(code, f.kind, f.at);
+  f.json_member = ",\"" + f.name + "\":";
   f.digits_positive = f.digits_negative = 0;
   if (number) {
     // The picture loses high-order digits from some count on.

@@ -19,6 +19,7 @@ enum class FieldKind : uint8_t { Number, Text };
 
 struct FieldInfo {
   std::string name;
+  std::string json_member;  // ,"name": as the output writes it
   FieldKind kind;
   int16_t at;        // Number: index in the numeric part; Text: position from 1
   int16_t width;     // characters of the value on the screen

@@ -29,6 +29,13 @@ void PutUtf8(std::string& out, char32_t u) {
 // Code page 437 text as a JSON string.
 void PutString(std::string& out, std::string_view cp437) {
   out += '"';
+  bool plain = true;
+  for (unsigned char c : cp437) plain = plain && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  if (plain) {
+    out += cp437;
+    out += '"';
+    return;
+  }
   for (unsigned char c : cp437) {
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -44,19 +51,19 @@ void PutString(std::string& out, std::string_view cp437) {
 
 // An amount with its implied decimals: 123456 with 2 decimals is 1234.56.
 void PutAmount(std::string& out, int32_t v, int decimals) {
-  char digits[16];
-  int n = 0;
+  char text[16];
+  char* end = text + sizeof text;
+  char* p = end;
   uint32_t a = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+  int n = 0;
   do {
-    digits[n++] = static_cast<char>('0' + a % 10);
+    if (n == decimals && decimals > 0) *--p = '.';
+    *--p = static_cast<char>('0' + a % 10);
     a /= 10;
+    ++n;
   } while (a != 0 || n <= decimals);
-  if (v < 0) out += '-';
-  while (n > decimals) out += digits[--n];
-  if (decimals > 0) {
-    out += '.';
-    while (n > 0) out += digits[--n];
-  }
+  if (v < 0) *--p = '-';
+  out.append(p, static_cast<size_t>(end - p));
 }
 
 std::string_view FieldText(const MemRecord& r, const FieldInfo& f) {
@@ -86,20 +93,15 @@ void PutFields(std::string& out, const MemRecord& m, const RecordInfo& rec, bool
   bool first = true;
   for (const FieldInfo& f : rec.fields) {
     if (rec.instances && f.kind == FieldKind::Text && f.at == 1) continue;  // the letter itself
-    if (f.kind == FieldKind::Number) {
-      if (m.val[f.at] == 0 && !every_field) continue;
-      out += first ? "\"" : ",\"";
-      out += f.name;
-      out += "\":";
-      PutAmount(out, m.val[f.at], f.decimals);
-    } else {
-      const std::string_view t = FieldText(m, f);
-      if (t.empty() && !every_field) continue;
-      out += first ? "\"" : ",\"";
-      out += f.name;
-      out += "\":";
-      PutString(out, t);
-    }
+    std::string_view text;
+    if (f.kind == FieldKind::Number ? m.val[f.at] == 0 && !every_field
+                                    : (text = FieldText(m, f)).empty() && !every_field)
+      continue;
+    // The member's name as JSON, comma first: written once per field.
+    const std::string_view member(f.json_member);
+    out += first ? member.substr(1) : member;
+    if (f.kind == FieldKind::Number) PutAmount(out, m.val[f.at], f.decimals);
+    else PutString(out, text);
     first = false;
   }
   out += '}';
