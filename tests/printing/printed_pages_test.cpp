@@ -63,6 +63,8 @@ struct PrinterSetup {
   bool irs;
 };
 
+void PrintTo(const PrinterSetup& s, std::ostream* os) { *os << s.name; }
+
 class PrinterSetupTest : public testing::TestWithParam<PrinterSetup> {
  protected:
   void SetUp() override {
