@@ -88,6 +88,16 @@ int32_t Subtree(const Page& p, int r) { return r < 0 ? p.p0 : p.item[r].child; }
 
 // ---- insert and search ----------------------------------------------------
 
+// The new pages an insert below `levels` pages of path will take: one for
+// each full page from the leaf up, and a new root when every one is full.
+// Known before anything is written, so that a damaged free list stops the
+// insert while the tree is still whole.
+int PagesNeeded(int levels) {
+  int n = 0;
+  while (n < levels && E.full[levels - 1 - n]) ++n;
+  return n == levels ? n + 1 : n;
+}
+
 int InsertIntoPage(Page& p, int r) {
   Item& u = E.emerging;
   if (p.m < kPageKeys) {
@@ -132,6 +142,7 @@ int InsertStep(Page& p, int32_t n, int level) {
     CutKey(s.current_key, x, kMaxKeyLength);
     E.h = 0;
     if (!E.insert_mode) return 0;
+    if (int e = lioCheckAvl(E.slot, PagesNeeded(level))) return e;
     CutKey(E.emerging.key, x, kMaxKeyLength);
     E.emerging.value = E.value;
     E.emerging.child = 0;
@@ -148,6 +159,8 @@ int InsertStep(Page& p, int32_t n, int level) {
     return 0;
   }
   int32_t q = Subtree(p, at.r);
+  if (level >= kPathEntries) return kErrCorrupt;
+  E.full[level] = p.m == kPageKeys;
   Page child;
   if (q != 0) {
     if (s.depth >= kPathEntries || level >= kPathEntries) return kErrCorrupt;
@@ -380,7 +393,9 @@ int ReadPage(int slot, int32_t number, Page& page) {
     if (page.item[i].key[0] == '\0') return kErrCorrupt;
     if (i > 0 && std::strcmp(page.item[i - 1].key, page.item[i].key) >= 0) return kErrCorrupt;
   }
-  if (page.p0 != 0 && page.m == 0) return kErrCorrupt;
+  // Every page of a tree holds a key: the root 1 to 20, the others 10 to
+  // 20. A page of none is a free page or damage.
+  if (page.m == 0) return kErrCorrupt;
   return 0;
 }
 

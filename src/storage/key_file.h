@@ -48,6 +48,9 @@ struct KeyEngine {
   char emerging_key[kMaxKeyLength + 1];
   uint8_t h;
   uint8_t insert_mode = 1;
+  // Insert: whether the page at each level of the path is full, so that
+  // the pages a split will need are known before the first write.
+  uint8_t full[kPathEntries + 1];
   PageStackEntry stack[kPageStack];
   // The file of the running operation.
   int slot;

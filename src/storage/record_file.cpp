@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "storage/byte_order.h"
@@ -73,9 +74,81 @@ bool HeaderUsable(const FileSlot& s) {
   return s.in_use >= 0 && s.free_list >= 0 && s.root >= 0 && s.keys >= 0;
 }
 
+// Records lioAvl handed out in this run and lioFree has not taken back,
+// by slot and record number: a free list that leads to one of them again
+// runs in a circle.
+std::vector<uint8_t> HandedOut[kSlots];
+
+bool IsHandedOut(int slot, int32_t n) {
+  const std::vector<uint8_t>& out = HandedOut[slot];
+  return n >= 0 && static_cast<size_t>(n) < out.size() && out[static_cast<size_t>(n)];
+}
+
+void SetHandedOut(int slot, int32_t n, bool out) {
+  std::vector<uint8_t>& v = HandedOut[slot];
+  if (n < 0) return;
+  if (static_cast<size_t>(n) >= v.size()) {
+    if (!out) return;
+    v.resize(static_cast<size_t>(n) + 1, 0);
+  }
+  v[static_cast<size_t>(n)] = out ? 1 : 0;
+}
+
+bool ZeroFrom(const uint8_t* record, int from, int length) {
+  for (int i = from; i < length; ++i)
+    if (record[i] != 0) return false;
+  return true;
+}
+
+// Whether record n is what the file's counters say it is before it is
+// handed out: from the free list, a whole record inside the file holding
+// nothing behind its link; past the end of the list, a record that does
+// not exist yet (or holds nothing at all). Neither may be out already.
+// A record in use elsewhere would otherwise be overwritten. 0, with the
+// next free record's number in `link`, or a negative code.
+int CheckHandOut(int slot, const FileSlot& s, int32_t n, bool from_free_list, int32_t& link) {
+  static uint8_t record[0x10000];
+  link = 0;
+  if (n < 1 || IsHandedOut(slot, n)) return kErrCorrupt;
+  if (from_free_list) {
+    if (int r = lioRead(slot, n, record)) return r;
+    link = static_cast<int32_t>(GetLe32(record));
+    if (link < 0 || !ZeroFrom(record, 4, s.record_length)) return kErrCorrupt;
+    return 0;
+  }
+  int64_t off = RecordOffset(s, n);
+  if (off < 0) return kErrSeek;
+  ssize_t got = platform::ReadAt(Fd(s), record, s.record_length, off);
+  if (got < 0) return PositionError() ? kErrSeek : kErrShort;
+  if (got == 0) return 0;  // past the end of the file
+  if (got != s.record_length || !ZeroFrom(record, 0, s.record_length)) return kErrCorrupt;
+  return 0;
+}
+
 }  // namespace
 
 bool SlotOpen(int slot) { return Slot(slot) != nullptr; }
+
+int lioCheckAvl(int slot, int count) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  if (count > kPathEntries + 1) count = kPathEntries + 1;
+  int32_t seen[kPathEntries + 1];
+  int32_t head = s->free_list;
+  int32_t in_use = s->in_use;
+  for (int i = 0; i < count; ++i) {
+    const bool listed = head != 0;
+    const int32_t n = listed ? head : in_use + 1;
+    for (int j = 0; j < i; ++j)
+      if (seen[j] == n) return kErrCorrupt;
+    int32_t link = 0;
+    if (int r = CheckHandOut(slot, *s, n, listed, link)) return r;
+    seen[i] = n;
+    if (listed) head = link;
+    ++in_use;
+  }
+  return 0;
+}
 
 int lioCreate(const char* path, int size, int kind) {
   int probe = platform::Open(path, platform::OpenMode::Read);
@@ -133,6 +206,7 @@ int lioOpen(const char* path) {
   }
   s.handle = fd + 1;
   Files.slot[slot] = s;
+  HandedOut[slot].clear();
   return slot;
 }
 
@@ -177,6 +251,7 @@ int lioClose(int slot) {
   int r = lioFlush(slot);
   platform::Close(Fd(*s));
   *s = FileSlot{};
+  HandedOut[slot].clear();
   return r;
 }
 
@@ -185,6 +260,7 @@ void lioAbandon(int slot) {
   if (!s) return;
   platform::Close(Fd(*s));
   *s = FileSlot{};
+  HandedOut[slot].clear();
 }
 
 int lioRead(int slot, int32_t n, void* buffer) {
@@ -211,13 +287,13 @@ int lioWrite(int slot, int32_t n, const void* buffer) {
 int32_t lioAvl(int slot) {
   FileSlot* s = Slot(slot);
   if (!s) return kErrSeek;
-  if (s->free_list == 0) return ++s->in_use;
-  static uint8_t record[0x10000];
-  int r = lioRead(slot, s->free_list, record);
-  if (r) return r;
-  int32_t n = s->free_list;
-  s->free_list = static_cast<int32_t>(GetLe32(record));
+  const bool listed = s->free_list != 0;
+  const int32_t n = listed ? s->free_list : s->in_use + 1;
+  int32_t link = 0;
+  if (int r = CheckHandOut(slot, *s, n, listed, link)) return r;
+  if (listed) s->free_list = link;
   ++s->in_use;
+  SetHandedOut(slot, n, true);
   return n;
 }
 
@@ -231,6 +307,7 @@ int lioFree(int slot, int32_t n) {
   if (r) return r;
   --s->in_use;
   s->free_list = n;
+  SetHandedOut(slot, n, false);
   return 0;
 }
 

@@ -40,7 +40,8 @@ inline constexpr int kErrOpen = -4;
 inline constexpr int kErrRange = -5;
 inline constexpr int kErrFlagged = -6;
 // A page or record that does not hold what its file promises (a key count
-// above 20, a child 0 inside an inner page, a path deeper than any tree).
+// above 20, a child 0 inside an inner page, a path deeper than any tree, a
+// record about to be handed out that is not free).
 inline constexpr int kErrCorrupt = -9;
 inline constexpr int kErrExists = -7;
 inline constexpr int kErrCreate = -8;
@@ -73,7 +74,16 @@ int lioClose(int slot);
 int lioFlush(int slot);
 int lioRead(int slot, int32_t n, void* buffer);
 int lioWrite(int slot, int32_t n, const void* buffer);
+// Hands out a record number. Before it does, the record is checked to be
+// what the counters claim: a free record inside the file, blank behind its
+// link, or a new one past the end; and not handed out already in this run.
+// Any doubt returns kErrCorrupt and changes nothing.
 int32_t lioAvl(int slot);
+// Checks, as lioAvl would, the next `count` records that lioAvl would hand
+// out (at most kPathEntries + 1), without handing any out: for an update
+// that must know before its first write that it can have them. 0 or a
+// negative code.
+int lioCheckAvl(int slot, int count);
 int lioFree(int slot, int32_t n);
 int lioHandle(int slot);
 

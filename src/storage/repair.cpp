@@ -118,6 +118,17 @@ std::string BackupFolder(const std::string& dir, long now) {
   return path;
 }
 
+// A data file's header as the program needs it: the data file's kind, no
+// negative count (a data file has no root and no keys), no flag.
+void MendDataHeader(std::vector<uint8_t>& file) {
+  file[kHdrKind] = static_cast<uint8_t>(kDataFileKind);
+  PutLe32(file.data() + kHdrRoot, 0);
+  PutLe32(file.data() + kHdrKeys, 0);
+  for (int at : {kHdrFreeList, kHdrInUse})
+    if (static_cast<int32_t>(GetLe32(file.data() + at)) < 0) PutLe32(file.data() + at, 0);
+  file[kHdrFlag] = 0;
+}
+
 struct Repairer {
   const std::string& dir;
   Installation& in;
@@ -237,9 +248,11 @@ struct Repairer {
     }
     PutLe32(out.data() + kHdrFreeList, static_cast<uint32_t>(head));
     PutLe32(out.data() + kHdrInUse, static_cast<uint32_t>(used));
-    out[kHdrFlag] = 0;
+    MendDataHeader(out);
     if (!Replace(df, out, why)) return false;
     rep.done.push_back(Say("%s: free list rebuilt, %d sub-records in use, %d free", df.name.c_str(), used, freed));
+    if (df.h.kind != kDataFileKind || df.h.root != 0 || df.h.keys != 0)
+      rep.done.push_back(df.name + ": header's file kind and counts set right");
     return true;
   }
 
@@ -278,16 +291,19 @@ struct Repairer {
 
   bool Preparers() {
     const FileImage& f = in.preparers;
-    if (f.Records() >= kPreparers && f.h.flag == 0 && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
+    const bool header_sound = f.h.flag == 0 && f.h.kind == kDataFileKind && f.h.in_use >= 0 &&
+                              f.h.free_list >= 0 && f.h.root >= 0 && f.h.keys >= 0;
+    if (f.Records() >= kPreparers && header_sound && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
       return true;
     std::vector<uint8_t> out(f.bytes.begin(), f.bytes.begin() + kHeaderSize + int64_t{f.Records()} * kPreparerSize);
     if (f.Records() < kPreparers) {
       out.resize(kHeaderSize + size_t{kPreparerSize} * kPreparers, 0);
       rep.done.push_back(Say("%s: filled up with empty preparer records to %d", f.name.c_str(), kPreparers));
     }
-    out[kHdrFlag] = 0;
+    MendDataHeader(out);
     if (!Replace(f, out, why)) return false;
     if (f.h.flag) rep.done.push_back(f.name + ": open-for-update flag cleared");
+    if (!header_sound) rep.done.push_back(f.name + ": header's file kind and counts set right");
     return true;
   }
 
@@ -355,7 +371,7 @@ std::string FormatRepair(const RepairReport& r) {
   if (r.after.ExitStatus() == 0) {
     out += "the check now finds all files sound\n";
   } else {
-    out += "the check still finds:\n" + FormatReport(r.after);
+    out += "the check still finds:\n" + FormatReport(r.after) + FormatRemedies(r.after);
   }
   return out;
 }

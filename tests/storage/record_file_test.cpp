@@ -243,3 +243,77 @@ TEST_F(RecordFileTest, CloseFreesTheSlotEvenWhenItsFlushFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data file of 8-byte records made by hand: records 1 to 3 hold data,
+// then the given extra records; the header's free list and count as given.
+struct FreeSpaceFixture {
+  const char* damage;
+  int32_t free_list;
+  int32_t in_use;
+  std::vector<std::vector<uint8_t>> extra;  // records 4, 5, ...
+  int good_avls;                            // lioAvl calls that succeed first
+  int code;                                 // what the next one returns
+};
+
+std::vector<uint8_t> Link(uint32_t next) {
+  std::vector<uint8_t> r(8, 0);
+  storage::PutLe32(r.data(), next);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(RecordFileTest, AvlRefusesARecordThatIsNotWhatTheFreeListClaims) {
+  const std::vector<uint8_t> data = {'D', 'A', 'T', 'A', 1, 2, 3, 4};
+  std::vector<uint8_t> dangling = Link(0);
+  dangling[6] = 9;  // a free record with something behind its link
+  const FreeSpaceFixture cases[] = {
+      {"a free link into a record in use", 2, 3, {}, 0, kErrCorrupt},
+      {"a free record that is not blank", 4, 3, {dangling}, 0, kErrCorrupt},
+      {"an in-use count below the records that hold data", 0, 1, {}, 0, kErrCorrupt},
+      {"a free list that loops on itself", 4, 3, {Link(4)}, 1, kErrCorrupt},
+      {"a free list that loops through two records", 4, 3, {Link(5), Link(4)}, 2, kErrCorrupt},
+      {"a free link past the end of the file", 9, 3, {}, 0, kErrShort},
+      {"a free record whose link is negative", 4, 3, {Link(0xFFFFFFFF)}, 0, kErrCorrupt},
+      {"a sound list, then new records", 5, 3, {Link(0), Link(4)}, 4, 0},
+  };
+  for (const FreeSpaceFixture& c : cases) {
+    const std::string p = dir_.File("F.DAT");
+    std::remove(p.c_str());
+    ASSERT_EQ(lioCreate(p.c_str(), 8, kDataFileKind), 0);
+    std::vector<uint8_t> file = ReadAll(p);
+    for (int i = 0; i < 3; ++i) file.insert(file.end(), data.begin(), data.end());
+    for (const auto& r : c.extra) file.insert(file.end(), r.begin(), r.end());
+    storage::PutLe32(file.data() + kHdrFreeList, static_cast<uint32_t>(c.free_list));
+    storage::PutLe32(file.data() + kHdrInUse, static_cast<uint32_t>(c.in_use));
+    WriteAll(p, file);
+    const int s = lioOpen(p.c_str());
+    ASSERT_GE(s, 0) << c.damage;
+    for (int i = 0; i < c.good_avls; ++i) EXPECT_GT(lioAvl(s), 0) << c.damage << " " << i;
+    const FileSlot before = Files.slot[s];
+    const int32_t r = lioAvl(s);
+    if (c.code == 0) {
+      EXPECT_GT(r, 0) << c.damage;
+    } else {
+      EXPECT_EQ(r, c.code) << c.damage;
+      // Nothing handed out, nothing counted, nothing written.
+      EXPECT_EQ(Files.slot[s].free_list, before.free_list) << c.damage;
+      EXPECT_EQ(Files.slot[s].in_use, before.in_use) << c.damage;
+      EXPECT_EQ(Files.slot[s].dirty, 0) << c.damage;
+    }
+    lioAbandon(s);
+    EXPECT_EQ(ReadAll(p), file) << c.damage;
+  }
+}
+
+TEST_F(RecordFileTest, ARecordHandedOutFreedAndHandedOutAgainIsNoLoop) {
+  const int s = OpenData8();
+  // Record 1 comes back before it was ever written, then again.
+  ASSERT_EQ(lioAvl(s), 1);
+  ASSERT_EQ(lioFree(s, 1), 0);
+  EXPECT_EQ(lioAvl(s), 1);
+  EXPECT_EQ(lioCheckAvl(s, 3), 0);
+  EXPECT_EQ(lioAvl(s), 2);
+}

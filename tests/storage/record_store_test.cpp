@@ -415,4 +415,51 @@ TEST_F(RecordStoreFatal, EveryMessage) {
   }
 }
 
+// A damaged free list or in-use count of the data file would hand out a
+// sub-record of another return: the save stops before it writes a byte of
+// the data file.
+TEST_F(RecordStoreFatal, ADamagedFreeSpaceCountStopsTheSaveAndLeavesOtherReturnsAlone) {
+  struct Case {
+    const char* damage;
+    int32_t free_list;  // header values after the damage
+    int32_t in_use;
+    int32_t link_of_4;  // the link stored in the free sub-record 4
+  } cases[] = {
+      {"a free link into a record in use", 1, 3, 0},
+      {"an in-use count below the records that hold data", 0, 1, -1},
+      {"a free list that loops", 4, 3, 4},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Ctx c;
+    // Returns 41 (two sub-records, 1 and 2) and 43 (one, 3) on file.
+    directory::Dir.CurRef = 41;
+    StoreTextRecord(c, "A", 300);
+    directory::Dir.CurRef = 43;
+    StoreTextRecord(c, "B", 100);
+    if (k.link_of_4 >= 0) {
+      // Sub-record 4 stored and erased again: the free list holds it.
+      directory::Dir.CurRef = 44;
+      StoreTextRecord(c, "C", 100);
+      EraRec(c.rc);
+    }
+    for (int s = 0; s < kSlots; ++s) lioClose(s);
+    Bytes f = ReadAll(data_);
+    PutLe32(&f[23], static_cast<uint32_t>(k.free_list));
+    PutLe32(&f[37], static_cast<uint32_t>(k.in_use));
+    if (k.link_of_4 >= 0) PutLe32(&f[128 + 3 * 256], static_cast<uint32_t>(k.link_of_4));
+    WriteAll(data_, f);
+    Open();
+    EXPECT_EXIT(
+        {
+          // A new record of return 42 that takes two sub-records.
+          directory::Dir.CurRef = 42;
+          StoreTextRecord(c, "D", 300);
+        },
+        testing::ExitedWithCode(1), "^" + Regex("lioAvl error -9 in AvlRec()") + "\n$")
+        << k.damage;
+    EXPECT_EQ(ReadAll(data_), f) << k.damage;
+  }
+}
+
 }  // namespace
