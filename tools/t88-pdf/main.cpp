@@ -17,6 +17,7 @@
 #include "printing/pdf_document.h"
 #include "printing/pdf_output.h"
 #include "printing/printed_pages.h"
+#include "shell/long_options.h"
 #include "storage/data_files.h"
 #include "storage/options.h"
 
@@ -144,6 +145,10 @@ int main(int argc, char** argv) {
     const char* a = argv[i];
     if (std::strcmp(a, "--help") == 0) {
       Help();
+      return 0;
+    }
+    if (std::strcmp(a, "--version") == 0) {
+      shell::PrintVersion(stdout, "t88-pdf");
       return 0;
     }
     if (std::strcmp(a, "--options") == 0) {
