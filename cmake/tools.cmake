@@ -10,6 +10,10 @@ endif()
 add_executable(t88-script ${CMAKE_SOURCE_DIR}/tools/t88-script/main.cpp)
 target_link_libraries(t88-script PRIVATE t88core)
 
+# t88-pdf: a print file drawn as a PDF, as printing to a *.pdf file does.
+add_executable(t88-pdf ${CMAKE_SOURCE_DIR}/tools/t88-pdf/main.cpp)
+target_link_libraries(t88-pdf PRIVATE t88core)
+
 # t88-calc: CALC on many returns. Its code is a library of its own, so that
 # its tests, benchmark and fuzz target link what the program links.
 find_package(nlohmann_json 3 REQUIRED)
