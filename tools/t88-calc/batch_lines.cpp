@@ -1,3 +1,6 @@
+// A line's steps are timed one after the other on the steady clock; the
+// records of one return are reused for the next, so nothing is allocated
+// per line once the largest return has been seen.
 #include "batch_lines.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The record source keeps what the screen files would: PutRec's record
+// reads back from here exactly as it would from T88SC.DAT.
 #include "return_records.h"
 
 #include <array>

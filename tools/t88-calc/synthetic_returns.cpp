@@ -1,3 +1,6 @@
+// Every value drawn stays within what its field takes on the screen (the
+// W-2 columns hold $999,999.99 of wages and $99,999.99 of tax, whole-dollar
+// fields 9,999,999), so that each return computes and could be typed.
 #include "synthetic_returns.h"
 
 #include <algorithm>
