@@ -16,7 +16,6 @@ target_link_libraries(t88-pdf PRIVATE t88core)
 
 # t88-calc: CALC on many returns. Its code is a library of its own, so that
 # its tests, benchmark and fuzz target link what the program links.
-find_package(nlohmann_json 3 REQUIRED)
 file(GLOB T88_CALC_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-calc/*.cpp)
 list(FILTER T88_CALC_TOOL_SOURCES EXCLUDE REGEX "/tools/t88-calc/main\\.cpp$")
 add_library(t88calc_lib STATIC ${T88_CALC_TOOL_SOURCES})
