@@ -28,7 +28,7 @@ const SourceFault kSourceFaults[] = {
     {"text section without end", "# c\ntext\n03|x\n", 2, "has no 'end'"},
     {"no text section", "fields\nend\n", 0, "no text section"},
     {"stray word", "text\nend\nfeilds\n", 3, "expected 'text', 'fields'"},
-    {"field line too short", "text\nend\nfields\n5 66 9 amount 12 3 -\nend\n", 4, "8 or 9 columns"},
+    {"field line too short", "text\nend\nfields\n5 66 9 amount 12 3 -\nend\n", 4, "8 to 10 columns"},
     {"unknown type", "text\nend\nfields\n5 66 9 money 12 3 - 0\nend\n", 4, "type 'money'"},
     {"type past 31", "text\nend\nfields\n5 66 9 32 12 3 - 0\nend\n", 4, "type '32'"},
     {"width past 127", "text\nend\nfields\n5 6 128 text 1 3 - 0\nend\n", 4, "width '128'"},
