@@ -7,6 +7,7 @@
 #include "directory/selection.h"
 #include "shell/handlers.h"
 #include "shell/screen_handler.h"
+#include "screen_fields.h"
 
 namespace calc {
 
@@ -17,8 +18,9 @@ uint16_t SuppHandler(int16_t event) {
     directory::Dir.InstNameLen = 55;
   }
   if (event == shell::evRecalc) {
-    F(20) = SumFields(0, 17);
-    RoundToDollars(F(20));
+    using namespace fields_w090;
+    F(Total) = SumFields(Item1_amount, Item18_amount);
+    RoundToDollars(F(Total));
   }
   return directory::InstanceEvents(event);
 }
