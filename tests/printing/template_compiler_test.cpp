@@ -44,6 +44,45 @@ TEST(TemplateCompiler, SupplementalScheduleIsExactlyTheKnownByteCode) {
   EXPECT_EQ(printing::TemplateSupp.section_count, 3);
 }
 
+// Every template's byte code as it was compiled when the forms were last
+// checked on paper: a change to a template or to the compiler that moves one
+// byte shows here, by form, before it shows in a golden print (which covers
+// only the lines a test return fills). A template changed on purpose gets
+// its new size and digest here.
+uint64_t Fnv1a(const std::string& bytes) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+TEST(TemplateCompiler, EveryTemplateIsExactlyItsKnownByteCode) {
+  const struct {
+    const char* name;
+    const printing::Template& tmpl;
+    size_t size;
+    uint64_t digest;
+  } forms[] = {
+      {"exc", printing::TemplateExc, 79, 0x0b3383547455fde7ull},
+      {"f1040p1", printing::TemplateF1040p1, 2406, 0xf6c1a7f5159c4e83ull},
+      {"f1040p2", printing::TemplateF1040p2, 2378, 0x52f8aa076343f934ull},
+      {"order", printing::TemplateOrder, 862, 0x4325666fdbb4fd38ull},
+      {"scha", printing::TemplateScha, 1680, 0x691d7e98aa3ebed1ull},
+      {"schb", printing::TemplateSchb, 1270, 0xcdc576915171d234ull},
+      {"schc1", printing::TemplateSchc1, 1986, 0x5ee97814cfbfea7dull},
+      {"schc2", printing::TemplateSchc2, 499, 0xb591c44aa69ea95aull},
+      {"supp", printing::TemplateSupp, 188, 0x278d4b6298c496c1ull},
+      {"w2", printing::TemplateW2, 883, 0xbfaab6db57d341acull},
+  };
+  for (const auto& form : forms) {
+    const std::string bytes = Bytes(form.tmpl);
+    EXPECT_EQ(bytes.size(), form.size) << form.name;
+    EXPECT_EQ(Fnv1a(bytes), form.digest) << form.name << std::hex << " 0x" << Fnv1a(bytes);
+  }
+}
+
 // Every form but the order form and the first page of Form 1040 names the
 // return: the name line (header characters 21-75) and the social security
 // number (characters 10-20), read through the form header variable.
