@@ -28,8 +28,7 @@ namespace calc {
 namespace {
 
 // The record "CALC" keeps the exceptions' numbers from its first field on.
-constexpr int kExceptionSlots =
-    screen_fields::FindField(*screen_fields::FindRecord("CALC"), "Exceptions")->count;
+constexpr int kExceptionSlots = screen_fields::Named("CALC", "Exceptions").count;
 static_assert(kExceptionSlots >= kMaxExceptions);
 // The back page is recomputed after Schedule A until line 34 has taken up
 // Schedule A's total and every line that follows from it has settled.

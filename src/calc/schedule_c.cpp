@@ -76,8 +76,9 @@ void RecalcScheduleC() {
 
 uint16_t SchCHandler(int16_t event) {
   if (event == shell::evOpen) {
-    directory::Dir.InstNamePos = 77;
-    directory::Dir.InstNameLen = 50;
+    // The instance list names a business by its line A.
+    directory::Dir.InstNamePos = fields_c010::A_business;
+    directory::Dir.InstNameLen = screen_fields::Named("C010", "A_business").width;
     shell::Loop.ErasePrompt = "ERASE ALL OF THIS SCHEDULE C";
   }
   if (event == shell::evRecalc) RecalcScheduleC();

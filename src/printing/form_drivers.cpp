@@ -24,8 +24,11 @@ namespace {
 
 namespace tp = fields_0010;
 
-// Taxpayer record fields by their length on the screen.
-constexpr int kNameLineLength = 45, kSsnLength = 11, kOwnNameLength = 40;
+constexpr int kNameLineLength = screen_fields::Named("0010", "Name_line").width;
+constexpr int kSsnLength = screen_fields::Named("0010", "Ssn").width;
+constexpr int kOwnNameLength = screen_fields::Named("0010", "Own_name").width;
+static_assert(kSsnLength == screen_fields::Named("0010", "Spouse_ssn").width &&
+              kOwnNameLength == screen_fields::Named("0010", "Spouse_own_name").width);
 constexpr int kHeaderSsn = 10, kHeaderName = 21, kHeaderNameLength = 55;
 
 char* W() { return Print.work_text; }
@@ -142,7 +145,8 @@ void Print1040Page2() {
   if (f[L39_form4970] != 0) W()[L39_form4970_box] = 'X';
   if (f[L39_form4972] != 0) W()[L39_form4972_box] = 'X';
   f[L39_form4970] += f[L39_form4972];
-  if (t[L42_amt - 1] == ' ') std::memset(t + L42_amt - 1, Print.box_filler, 3);
+  if (t[L42_amt - 1] == ' ')
+    std::memset(t + L42_amt - 1, Print.box_filler, screen_fields::Named("1040B", "L42_amt").width);
   {
     int end = L46_annotations + L46_annotations_length;
     if (f[L45_mic] != 0) end = Annotate(end, " MIC##,###.-", f[L45_mic]);
@@ -223,8 +227,8 @@ void PrintScheduleC1() {
   using namespace work_schc1;
   using namespace fields_c010;
   char* t = Text();
-  // The "other" methods are text of 20 characters on the screen.
-  constexpr int kOtherMethodLength = 20;
+  constexpr int kOtherMethodLength = screen_fields::Named("C010", "E3_other_method").width;
+  static_assert(kOtherMethodLength == screen_fields::Named("C010", "F3_other_method").width);
   CheckMark(E1_cost_box, t, E1_cost);
   CheckMark(E2_lower_of_cost_box, t, E2_lower_of_cost);
   if (!AllBlank(t + E3_other_method - 1, kOtherMethodLength)) W()[E3_other_box] = 'X';

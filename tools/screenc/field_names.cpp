@@ -117,6 +117,12 @@ std::string EmitFieldNamesHeader(const std::vector<NamedRecord>& records) {
         "    if (f.name == name) return &f;\n"
         "  return nullptr;\n"
         "}\n\n"
+        "// The same, while compiling: a name that is not there stops the build.\n"
+        "consteval const Field& Named(std::string_view code, std::string_view name) {\n"
+        "  const Record* record = FindRecord(code);\n"
+        "  const Field* field = record ? FindField(*record, name) : nullptr;\n"
+        "  return *field;\n"
+        "}\n\n"
         "}  // namespace screen_fields\n";
   return os.str();
 }
