@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kMaxPage = PageSize(kMaxKeyLength);
 
+// What InsertOrSearch does with the key: file it when missing, only look
+// for it, or give an existing key a new value.
+constexpr uint8_t kSearchMode = 0;
+constexpr uint8_t kInsertMode = 1;
+constexpr uint8_t kReplaceMode = 2;
+
 KeyEngine& E = Engine;
 
 // Copies at most `limit` characters of `key` into `dest` and ends it.
@@ -141,7 +147,7 @@ int InsertStep(Page& p, int32_t n, int level) {
   if (n == 0) {
     CutKey(s.current_key, x, kMaxKeyLength);
     E.h = 0;
-    if (!E.insert_mode) return 0;
+    if (E.insert_mode != kInsertMode) return 0;
     if (int e = lioCheckAvl(E.slot, PagesNeeded(level))) return e;
     CutKey(E.emerging.key, x, kMaxKeyLength);
     E.emerging.value = E.value;
@@ -156,7 +162,10 @@ int InsertStep(Page& p, int32_t n, int level) {
     E.result = p.item[at.k].value;
     CutKey(s.current_key, x, kMaxKeyLength);
     E.h = 0;
-    return 0;
+    if (E.insert_mode != kReplaceMode) return 0;
+    // One page write: the page holds the old value or the new one.
+    p.item[at.k].value = E.value;
+    return WritePage(n, p);
   }
   int32_t q = Subtree(p, at.r);
   if (level >= kPathEntries) return kErrCorrupt;
@@ -411,9 +420,17 @@ int32_t lioInsert(int slot, const char* key, int32_t value) {
 }
 
 int32_t lioSearch(int slot, const char* key) {
-  E.insert_mode = 0;
+  E.insert_mode = kSearchMode;
   int32_t r = InsertOrSearch(slot, key, 0);
-  E.insert_mode = 1;
+  E.insert_mode = kInsertMode;
+  return r;
+}
+
+int32_t lioReplace(int slot, const char* key, int32_t value) {
+  if (value < 0 || value > kMax24) return kErrRange;
+  E.insert_mode = kReplaceMode;
+  int32_t r = InsertOrSearch(slot, key, value);
+  E.insert_mode = kInsertMode;
   return r;
 }
 

@@ -65,6 +65,10 @@ void lioInit();
 int32_t lioSearch(int slot, const char* key);
 int32_t lioInsert(int slot, const char* key, int32_t value);
 int32_t lioDelete(int slot, const char* key);
+// Gives the existing key `key` the value `value` by rewriting the one page
+// that holds it; the old value, or 0 when the key is not on file (nothing
+// is filed then).
+int32_t lioReplace(int slot, const char* key, int32_t value);
 int32_t lioSeek(int slot, const char* key, char* out);
 int32_t lioNext(int slot, char* out);
 int32_t lioPrev(int slot, char* out);

@@ -6,6 +6,14 @@
 // dirty the header on disk carries the open-for-update flag, and a file
 // whose header carries it is never opened. Counters change in the slot and
 // reach the header only at lioFlush.
+//
+// Flushes to the disk: the flag is set by writing its one byte and waiting
+// for the disk (fdatasync) before the first record write since the last
+// flush, so no record write can reach the disk ahead of it. lioFlush writes
+// only the counters that changed, each alone (never the header's shape:
+// kind, lengths), waits for the disk, and only then clears the flag with a
+// one-byte write; a header write cut short therefore always lies under a
+// set flag and spoils at most a counter that the repair recounts.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +54,8 @@ inline constexpr int kErrCorrupt = -9;
 inline constexpr int kErrExists = -7;
 inline constexpr int kErrCreate = -8;
 inline constexpr int kErrNoSlot = -10;
+// The disk did not confirm the file's writes (fdatasync failed).
+inline constexpr int kErrSync = -11;
 
 struct FileSlot {
   int16_t key_length = 0;
@@ -58,6 +68,12 @@ struct FileSlot {
   int32_t keys = 0;
   int32_t free_list = 0;
   int32_t root = 0;
+  // The counters as the header on disk holds them.
+  int32_t disk_in_use = 0;
+  int32_t disk_keys = 0;
+  int32_t disk_free_list = 0;
+  int32_t disk_root = 0;
+  uint8_t unsynced = 0;  // written since the disk last confirmed
   int8_t depth = 0;
   int32_t path[kPathEntries] = {};
   char current_key[kMaxKeyLength + 1] = {};
@@ -86,6 +102,9 @@ int32_t lioAvl(int slot);
 int lioCheckAvl(int slot, int count);
 int lioFree(int slot, int32_t n);
 int lioHandle(int slot);
+// Waits until every write to the file is on the disk, leaving its flag as
+// it is: an update's next step may then rely on them. 0 or kErrSync.
+int lioSync(int slot);
 
 // An update that spans several files (a return's taxpayer record and its
 // search entry) holds one of them flagged from its start to its end:

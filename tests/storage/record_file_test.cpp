@@ -163,6 +163,12 @@ TEST_F(RecordFileTest, ReadingPastTheEndOrOffTheFileFails) {
   EXPECT_EQ(Files.slot[s].in_use, 0);  // writes leave the counters alone
 }
 
+int WriteThenFlush(int s, const std::string&) {
+  uint8_t r[8] = {};
+  if (int e = lioWrite(s, 1, r)) return e;
+  return lioFlush(s);
+}
+
 // Each failing call of the file layer, and the code it turns into.
 TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
   uint8_t rec[8] = {};
@@ -179,25 +185,24 @@ TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
        [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrSeek},
       {"short read", FailingFiles::kRead, 1, 0, 3,
        [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrShort},
-      // The first write of a record marks the header: read, then write it.
-      {"marking read", FailingFiles::kRead, 1, EIO, 0,
-       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrHeader},
+      // The first write of a record marks the header: the flag's byte,
+      // then a wait for the disk.
       {"marking write", FailingFiles::kWrite, 1, EIO, 0,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrHeader},
+      {"marking wait", FailingFiles::kSync, 1, EIO, 0,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrSync},
       {"record write", FailingFiles::kWrite, 2, EIO, 0,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrShort},
       {"record write position", FailingFiles::kWrite, 2, EFBIG, 0,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrSeek},
       {"short record write", FailingFiles::kWrite, 2, 0, 1,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrShort},
-      {"flush header read", FailingFiles::kRead, 1, EIO, 0,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrShort},
-      {"flush header position", FailingFiles::kRead, 1, ESPIPE, 0,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrSeek},
-      {"flush header write", FailingFiles::kWrite, 1, EIO, 0,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrHeader},
-      {"short flush header write", FailingFiles::kWrite, 1, 0, 10,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrHeader},
+      // A flush after a record write: a wait for the disk, then the flag's
+      // clearing (the counters are unchanged).
+      {"flush wait", FailingFiles::kSync, 2, EIO, 0, WriteThenFlush, kErrSync},
+      {"flush flag clearing", FailingFiles::kWrite, 3, EIO, 0, WriteThenFlush, kErrHeader},
+      {"flush flag clearing position", FailingFiles::kWrite, 3, ESPIPE, 0, WriteThenFlush, kErrSeek},
+      {"short flush flag clearing", FailingFiles::kWrite, 3, 0, 1, WriteThenFlush, kErrHeader},
       {"avl reading the free list", FailingFiles::kRead, 1, EIO, 0,
        [](int s, const std::string&) { return static_cast<int>(lioAvl(s)); }, kErrShort},
       {"free writing the record", FailingFiles::kWrite, 2, EIO, 0,
@@ -210,6 +215,8 @@ TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
        [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrCreate},
       {"create header write", FailingFiles::kWrite, 1, ENOSPC, 0,
        [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrHeader},
+      {"create wait", FailingFiles::kSync, 1, EIO, 0,
+       [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrSync},
   };
   for (const Case& c : cases) {
     std::string p = dir_.File("D.DAT");
@@ -236,10 +243,40 @@ TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
 
 TEST_F(RecordFileTest, CloseFreesTheSlotEvenWhenItsFlushFails) {
   int s = OpenData8();
-  FailingFiles::Arm(FailingFiles::kWrite, 1, EIO);
-  EXPECT_EQ(lioClose(s), kErrHeader);
+  uint8_t r[8] = {};
+  ASSERT_EQ(lioWrite(s, 1, r), 0);
+  FailingFiles::Arm(FailingFiles::kSync, 1, EIO);
+  EXPECT_EQ(lioClose(s), kErrSync);
   FailingFiles::Disarm();
   EXPECT_FALSE(SlotOpen(s));
+}
+
+// The order of a flush's calls: the counters that changed, a wait for the
+// disk, then the flag's one byte. A flush cut short anywhere leaves the
+// flag on disk; a clean file's flush touches nothing.
+TEST_F(RecordFileTest, FlushWaitsForTheDiskBeforeClearingTheFlag) {
+  std::string p = dir_.File("D.DAT");
+  int s = OpenData8();
+  ASSERT_EQ(lioAvl(s), 1);
+  uint8_t r[8] = {1};
+  ASSERT_EQ(lioWrite(s, 1, r), 0);
+  platform::FileCounters before = platform::Files.counters;
+  for (FailingFiles::Kind k : {FailingFiles::kWrite, FailingFiles::kSync}) {
+    FailingFiles::Arm(k, 1, EIO);
+    EXPECT_LT(lioFlush(s), 0);
+    FailingFiles::Disarm();
+    EXPECT_EQ(ReadAll(p)[kHdrFlag], 1) << k;
+  }
+  before = platform::Files.counters;
+  ASSERT_EQ(lioFlush(s), 0);
+  EXPECT_EQ(platform::Files.counters.syncs, before.syncs + 1);
+  EXPECT_EQ(platform::Files.counters.writes, before.writes + 1);  // the counters went out already
+  std::vector<uint8_t> f = ReadAll(p);
+  EXPECT_EQ(f[kHdrFlag], 0);
+  EXPECT_EQ(GetLe32(&f[kHdrInUse]), 1u);
+  before = platform::Files.counters;
+  ASSERT_EQ(lioFlush(s), 0);
+  EXPECT_EQ(platform::Files.counters.Calls(), before.Calls());
 }
 
 }  // namespace
