@@ -11,7 +11,10 @@ namespace platform {
 // usable terminal. Installs the signal handling: SIGTERM, SIGHUP and
 // SIGQUIT end the program through the exit path at the next key wait,
 // SIGINT is Control-Break, and a crash signal gives the terminal back
-// before the program dies.
+// before the program dies. End of input or a read error on the terminal
+// ends the program as a hang-up does. The terminal's quit character and
+// output flow control are turned off, so Ctrl-\, Ctrl-S and Ctrl-Q are
+// keys; Ctrl-C stays Control-Break and Ctrl-Z suspends.
 bool OpenTerminal(FILE* out, FILE* in);
 
 // True when the terminal shows no colours (the program then runs with the
