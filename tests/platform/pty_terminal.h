@@ -49,6 +49,11 @@ class PtyTerminal {
     while (master_ >= 0 && (n = read(master_, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
     return all;
   }
+  // The far end goes away, as when a terminal window is closed.
+  void CloseMaster() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+  }
   void Resize(unsigned short rows, unsigned short columns) {
     struct winsize ws = {rows, columns, 0, 0};
     ioctl(master_, TIOCSWINSZ, &ws);

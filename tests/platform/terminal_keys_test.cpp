@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -323,14 +324,31 @@ TEST(TerminalKeys, ControlCharactersAreKeys) {
   ASSERT_TRUE(t.ok());
   platform::Present();
   t.Drain();
-  t.Type("\034\023");
-  for (int c : {28, 19}) EXPECT_EQ(platform::ReadKey().character, c);
+  // Read up to the typed "z", so that a character the line discipline
+  // keeps shows as a difference rather than a wait for ever.
+  auto read_to_z = [] {
+    std::string got;
+    for (uint8_t c = 0; c != 'z';) got += static_cast<char>(c = platform::ReadKey().character);
+    return got;
+  };
+  t.Type("\034\023z");
+  EXPECT_EQ(read_to_z(), "\034\023z");
+  // Held-back output would block the drawing: it gets two seconds, then
+  // Ctrl-Q lets it go so that the test ends.
   platform::Screen.cells[0] = platform::MakeCell('#', 0x07);
-  platform::Present();
+  std::promise<void> drawn;
+  std::thread draw([&drawn] {
+    platform::Present();
+    drawn.set_value();
+  });
+  bool went_out = drawn.get_future().wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  if (!went_out) t.Type("\021");
+  draw.join();
+  EXPECT_TRUE(went_out) << "output goes on after Ctrl-S";
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_NE(t.Drain().find('#'), std::string::npos) << "output goes on after Ctrl-S";
+  EXPECT_NE(t.Drain().find('#'), std::string::npos);
   t.Type("\021\026\017z");
-  for (int c : {17, 22, 15, int{'z'}}) EXPECT_EQ(platform::ReadKey().character, c);
+  EXPECT_EQ(read_to_z(), "\021\026\017z");
 }
 
 }  // namespace
