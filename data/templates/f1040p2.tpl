@@ -22,7 +22,7 @@
 >    Under 14 with investment income over $1,000{>60}{w7,1}
 >38  Tax. Check if from {w8,1} Tax Table  {w9,1} Tax Rate Schedules{>62}{F7}
 >{>20}{w10,1} Form 8615{>62}{F9}
->39  Additional taxes. Check if from {w11,1} Form 4970  {w12,1} Form 4972{F10}
+>39  Additional taxes. Check if from {w11,1} Form 4970  {w12,1} Form 4972{>62}{F10}
 >40  Add lines 38 and 39{>62}{F15}
 >Credits
 >41  Child and dependent care credit {f8,3}{>50}{F20}

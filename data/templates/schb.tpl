@@ -1,7 +1,7 @@
 ; Schedule B: interest (sections 0 to 2, B010), dividends (section 3,
 ; B020) and the foreign accounts and trusts questions (section 4, B030;
-; w0-2 and w3-5 their YES/NO words). Section 1 prints only when there is
-; tax-exempt interest.
+; w0-2 and w3-5 their YES/NO words, f20 the foreign country). Section 1
+; prints only when there is tax-exempt interest.
 >{=##,###,##0-}SCHEDULE B (Form 1040)  Interest and Dividend Income{>69}1988
 >
 >{n21,55} SSN {n10,11}
@@ -55,6 +55,7 @@ section 4
 >10 At any time during 1988, did you have an interest in or a
 >   signature or other authority over a financial account in a
 >   foreign country?{>66}{w0,3}
+>   If "Yes," name of the foreign country{>40}{f20,26}
 >11 Were you the grantor of, or transferor to, a foreign trust
 >   which existed during 1988?{>66}{w3,3}
 >

@@ -26,6 +26,8 @@ int UnderlayAt(int i) {
 
 void ReadLine(char* buffer, int maximum) {
   int count = 0;
+  buffer[0] = 0;
+  Input.open_line = buffer;
   CurOn();
   for (;;) {
     GotoXY(Video.column, Video.row);
@@ -42,16 +44,19 @@ void ReadLine(char* buffer, int maximum) {
         PutChr(8);
         --count;
       } while (k == 24 && count > 0);
+      buffer[count] = 0;
       continue;
     }
     if (k == kEnter) {
       buffer[count] = 0;
+      Input.open_line = nullptr;
       CurOff();
       return;
     }
     if (k >= 32 && k <= 126 && count < maximum) {
       if (Keyboard.echo) PutChr(k);
       buffer[count++] = static_cast<char>(k);
+      buffer[count] = 0;
       continue;
     }
     Beep();

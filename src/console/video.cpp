@@ -55,8 +55,8 @@ void ScrollForNewline() {
 
 void VidInit() {
   Video.attribute = 0x07;
-  if (!platform::BackendOpen() && !platform::OpenTerminal(stdout, stdin))
-    shell::EndProgram(-1, "t88 must run in a terminal (standard input and output)");
+  if (!platform::BackendOpen() && !platform::OpenControllingTerminal())
+    shell::EndProgram(-1, platform::TerminalOpenError());
   Video.monochrome = platform::BackendMonochrome() ? 1 : 0;
   shell::Exit.restore_console = RestoreConsole;
   SetBorder();

@@ -18,6 +18,9 @@ struct InputState {
   const uint8_t* terminators = nullptr;  // NUL-terminated key codes
   uint16_t LastKey = 0;
   const char* underlay = nullptr;  // what a backspace puts back; null: blank
+  // The line ReadLine is taking, NUL-terminated after every key; null when
+  // no line is being read. A signal that ends the run reads it.
+  const char* open_line = nullptr;
 };
 inline InputState Input;
 

@@ -24,6 +24,9 @@ namespace {
 
 bool UpperCaseOption();
 
+// Whether the entry being typed is turned to upper case when it ends.
+bool entry_upper = false;
+
 void Upper(char* s) {
   for (; *s != '\0'; ++s)
     if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
@@ -115,7 +118,10 @@ uint16_t EditField(int n, const uint8_t* terminators, const char* extra) {
     char options[8] = "np";
     if (f.upper != 0) std::strcat(options, "u");
     else if (UpperCaseOption()) std::strncat(options, extra, 4);
+    entry_upper = std::strchr(options, 'u') != nullptr;
+    Fields.EntryOpen = static_cast<int16_t>(n);
     LineEdit(f.column, f.row, input, static_cast<int>(std::strlen(underlay)), options);
+    Fields.EntryOpen = 0;
     if (console::Input.LastKey == console::kEscape) input[0] = '\0';
 
     const int w = numeric ? f.width + 1 : f.width;
@@ -156,6 +162,38 @@ uint16_t EditField(int n, const uint8_t* terminators, const char* extra) {
   console::Input.terminators = kept_terminators;
   console::Input.underlay = kept_underlay;
   return console::Input.LastKey;
+}
+
+bool TakeOpenEntry() {
+  const int n = Fields.EntryOpen;
+  const char* open = console::Input.open_line;
+  Fields.EntryOpen = 0;
+  if (n == 0 || open == nullptr) return false;
+  char input[console::kInputBufferSize];
+  std::strncpy(input, open, sizeof input - 1);
+  input[sizeof input - 1] = '\0';
+  if (entry_upper) Upper(input);
+  Fields.TypedCount = static_cast<int16_t>(std::strlen(input));
+  if (Fields.TypedCount == 0) return false;
+
+  SelectField(n);
+  const SelectedField f = Fields.sel;
+  const bool numeric = IsNumeric() != 0;
+  if (numeric) Fields.OldValue = ValueOf(f);
+  shell::Loop.ErrMsg = nullptr;
+  PadTemplate(input, numeric ? f.width + 1 : f.width);
+  CheckByType(input);
+  if (f.CheckCode != 0 && shell::Loop.ErrMsg == nullptr) {
+    shell::CallHandler(shell::evFieldCheck);
+    Fields.sel = f;
+  }
+  if (shell::Loop.ErrMsg != nullptr) {
+    Fields.TypedCount = 0;
+    return false;
+  }
+  if (numeric) SetValue(f, Fields.NewValue);
+  else StoreText(f.subscript, f.width, Fields.Template);
+  return true;
 }
 
 namespace {

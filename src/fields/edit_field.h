@@ -18,6 +18,12 @@ inline constexpr const char kInvalidDate[] = "INVALID DATE";
 // upper-case option is on.
 uint16_t EditField(int n, const uint8_t* terminators, const char* extra);
 
+// The program ends while the user types into a field: takes what is typed
+// so far into that field as if the entry had ended there. True when there
+// was an entry and it passed every check and is stored; nothing is shown
+// and no message waits for a key.
+bool TakeOpenEntry();
+
 // 1 for Y, 0 for N or Escape.
 int AskYesNo(int row, const char* question);
 

@@ -42,6 +42,7 @@ struct FieldState {
   int32_t OldValue = 0;               // a numeric field's value before the edit
   int32_t NewValue = 0;               // a numeric entry, parsed, not yet stored
   int16_t TypedCount = 0;             // characters of the last entry; 0: nothing changed
+  int16_t EntryOpen = 0;              // the field being typed into (0: none)
 
   // The number formatter's one result area and its overflow flag.
   char Picture[kPictureSize] = {};

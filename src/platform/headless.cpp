@@ -17,6 +17,8 @@ void RunMarks() {
     Headless.script.pop_front();
     if (step.kind == ScriptStep::kBreak) {
       RaiseControlBreak();
+    } else if (step.kind == ScriptStep::kSignal) {
+      shell::EndProgramOnSignal(step.signal);
     } else if (Headless.on_snapshot) {
       Headless.on_snapshot(step.snapshot);
     }

@@ -10,9 +10,10 @@
 namespace platform {
 
 struct ScriptStep {
-  enum Kind : uint8_t { kKey, kSnapshot, kBreak } kind = kKey;
+  enum Kind : uint8_t { kKey, kSnapshot, kBreak, kSignal } kind = kKey;
   RawKey key;
   int snapshot = 0;  // the mark's number, handed to the snapshot hook
+  int signal = 0;    // kSignal: the termination signal that ends the run
   // A key typed ahead is already waiting when the program looks (so
   // FlushKeys drops it); any other key is typed once the program waits.
   bool ahead = false;

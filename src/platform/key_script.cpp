@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
@@ -104,6 +105,16 @@ bool LoadKeyScript(const std::string& text, std::vector<std::string>& labels,
     } else if (word == "break") {
       ScriptStep s;
       s.kind = ScriptStep::kBreak;
+      steps.push_back(s);
+    } else if (word == "signal") {
+      ScriptStep s;
+      s.kind = ScriptStep::kSignal;
+      std::istringstream names(rest);
+      std::string name;
+      names >> name;
+      if (strcasecmp(name.c_str(), "TERM") == 0) s.signal = SIGTERM;
+      else if (strcasecmp(name.c_str(), "HUP") == 0) s.signal = SIGHUP;
+      else return fail("unknown signal \"" + name + "\" (TERM or HUP)");
       steps.push_back(s);
     } else {
       return fail("unknown step \"" + word + "\"");

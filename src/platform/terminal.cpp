@@ -13,7 +13,10 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/cell_screen.h"
@@ -21,6 +24,7 @@
 #include "platform/cp437.h"
 #include "platform/terminal_colour.h"
 #include "platform/terminal_keys.h"
+#include "platform/text_wrap.h"
 #include "shell/exit_path.h"
 
 namespace platform {
@@ -48,6 +52,8 @@ struct TerminalState {
   uint16_t shown[kCells] = {};
   bool shown_valid = false;
   bool too_small_shown = false;
+  // The window size the too-small message was written for.
+  int too_small_columns = 0, too_small_rows = 0;
   bool have_pending = false;
   RawKey pending;
   Input input;
@@ -99,18 +105,61 @@ void AppendReset(const char* capability) {
   T.reset_length += n;
 }
 
+char open_error[200] = "";
+
+void SetOpenError(const char* format, const char* type = nullptr) {
+  std::snprintf(open_error, sizeof open_error, format, type ? type : "");
+}
+
+// Whether the terminal type in TERM can carry the screen: it must have a
+// description, and that must place the cursor anywhere. Curses would fail
+// without saying why, or run a "dumb" terminal as a scroll of text.
+bool TerminalTypeServes() {
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') {
+    SetOpenError(type == nullptr ? "t88 cannot use this terminal: its type is not known (TERM is not set)"
+                                 : "t88 cannot use this terminal: its type is not known (TERM is empty)");
+    return false;
+  }
+  int found = 0;
+  if (setupterm(type, T.out_fd, &found) != OK) {
+    SetOpenError(found < 0 ? "t88 cannot use the terminal type \"%s\": the terminal descriptions "
+                             "(terminfo) cannot be found"
+                           : "t88 cannot use the terminal type \"%s\": there is no description of "
+                             "it (terminfo)",
+                 type);
+    return false;
+  }
+  char* cup = tigetstr(const_cast<char*>("cup"));
+  bool addressing = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (!addressing) {
+    SetOpenError("t88 cannot use the terminal type \"%s\": it cannot move the cursor "
+                 "(no cursor addressing)",
+                 type);
+    return false;
+  }
+  return true;
+}
+
 bool LargeEnough() { return COLS >= kNeedColumns && LINES >= kNeedRows; }
 
+// The message names the window's size as it is now and wraps to its width,
+// however narrow; rows that do not fit are left out.
 void ShowTooSmall() {
   erase();
-  char line[160];
-  std::snprintf(line, sizeof line,
-                "This terminal has %d columns and %d rows; t88 needs %d x %d.", COLS, LINES,
-                kNeedColumns, kNeedRows);
-  mvaddnstr(0, 0, line, COLS);
-  mvaddnstr(1, 0, "Please enlarge the window; t88 goes on when it fits.", COLS);
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "This terminal has %d columns and %d rows; t88 needs %d x %d.\n"
+                "Please enlarge the window; t88 goes on when it fits.",
+                COLS, LINES, kNeedColumns, kNeedRows);
+  std::vector<std::string> wrapped = WrapText(text, COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(wrapped.size()); ++row)
+    mvaddnstr(row, 0, wrapped[static_cast<size_t>(row)].c_str(), COLS);
   curs_set(0);
   T.too_small_shown = true;
+  T.too_small_columns = COLS;
+  T.too_small_rows = LINES;
   T.shown_valid = false;
 }
 
@@ -139,7 +188,8 @@ void DrawCell(int index, uint16_t cell) {
 
 void TerminalPresent() {
   if (!LargeEnough()) {
-    if (!T.too_small_shown) ShowTooSmall();
+    if (!T.too_small_shown || T.too_small_columns != COLS || T.too_small_rows != LINES)
+      ShowTooSmall();
     Screen.bell_pending = false;
     refresh();
     return;
@@ -343,12 +393,19 @@ bool OpenTerminal(FILE* out, FILE* in) {
   std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   T.utf8 = codeset && std::strcmp(codeset, "UTF-8") == 0;
+  if (out == nullptr || in == nullptr || !isatty(fileno(in)) || !isatty(fileno(out))) {
+    SetOpenError("t88 must run in a terminal: there is none to draw on and read keys from");
+    return false;
+  }
   T.in_fd = fileno(in);
   T.out_fd = fileno(out);
   T.saved_modes_ok = tcgetattr(T.in_fd, &T.saved_modes) == 0;
-  if (!isatty(T.in_fd) || !isatty(T.out_fd)) return false;
+  if (!TerminalTypeServes()) return false;
   T.term = newterm(nullptr, out, in);
-  if (!T.term) return false;
+  if (!T.term) {
+    SetOpenError("t88 cannot use the terminal type \"%s\": curses cannot open it", std::getenv("TERM"));
+    return false;
+  }
   set_term(T.term);
   T.out = out;
   cbreak();
@@ -401,6 +458,8 @@ bool OpenTerminal(FILE* out, FILE* in) {
   Active.monochrome = TerminalMonochrome;
   return true;
 }
+
+const char* TerminalOpenError() { return open_error; }
 
 bool TerminalMonochrome() { return T.mode == ColourMode::Monochrome; }
 

@@ -13,6 +13,7 @@
 #include "fields/edit_field.h"
 #include "fields/line_edit.h"
 #include "printing/form_drivers.h"
+#include "printing/own_files.h"
 #include "printing/print_destination.h"
 #include "printing/print_jobs.h"
 #include "printing/print_output.h"
@@ -73,6 +74,11 @@ bool AskDestination() {
       char name[21];
       std::memcpy(name, console::InputBuffer, sizeof name - 1);
       name[sizeof name - 1] = '\0';
+      // Refused before the questions: overwriting it is never offered.
+      if (IsOwnFile(name)) {
+        RefuseOwnFile(name);
+        return false;
+      }
       char question[80];
       bool exists = FileExists(name);
       if (key == 'O' && exists) {
@@ -118,7 +124,7 @@ void RunForm(const QueueEntry& entry) {
   job.driver();
   if (Print.section_started) {
     if (!Print.form_feed_before) FormFeed();
-    if (Print.out != nullptr) std::fflush(Print.out);
+    FlushOutput();
     PreviewGate(kGateFormEnd);
   }
 }
@@ -153,7 +159,7 @@ void PrintCommand(shell::PrintListId id) {
         18, "IRS printout has data only, as needed for pre-printed forms, overlays, etc.",
         "Proof has descriptions, not submittable to IRS.  Enter: I=IRS, P=PROOF:", 1, OneKey);
     if (key == console::kEscape) {
-      CloseOutput();
+      CloseOutput(false);
       return;
     }
     if (key == 'I' || key == 'P') {
@@ -173,8 +179,8 @@ void PrintCommand(shell::PrintListId id) {
   }
   for (const QueueEntry* e = queue; e->job >= 0; ++e) RunForm(*e);
   IgnoreBreak();
-  CloseOutput();
-  if (!Print.data_printed) console::ErrorBox("NO DATA RECORDS FOUND TO PRINT", 0);
+  if (CloseOutput() && !Print.data_printed)
+    console::ErrorBox("NO DATA RECORDS FOUND TO PRINT", 0);
 }
 
 }  // namespace printing

@@ -1,14 +1,34 @@
 // Where a print run goes, and Control-Break while it runs.
+//
+// Every byte of a run reaches the output through WriteOutput. The first
+// write, flush or close that fails stops the run (as a Control-Break would,
+// without the notice) and is reported when the output is closed; so is a
+// spooler that ends with a failure. A print destination is never one of the
+// installation's own files.
 #pragma once
+
+#include <cstddef>
 
 namespace printing {
 
 // Opens the output for the destination key "P" (the printer: the device or
 // file TXPRINT names, else the spooler "lp -o raw"), "N" (the null device),
 // "O" or "A" (the file typed, overwritten or appended to). False, after the
-// error box, when it cannot be opened.
+// error box, when it cannot be opened or is one of the program's own files.
 bool OpenOutput(char key, const char* name);
-void CloseOutput();
+// Flushes and closes the output and waits for the spooler. False, after
+// the error box naming the destination and the reason, when a write, the
+// close or the spooler failed; a cancelled command (`report` false) closes
+// without a word.
+bool CloseOutput(bool report = true);
+
+void WriteOutput(const void* bytes, size_t n);
+// Hands what is buffered to the system: at the end of every form.
+void FlushOutput();
+
+// The message for a print file or printer that is one of the program's
+// own files.
+void RefuseOwnFile(const char* shown);
 
 // Control-Break during a print run to the printer or a file.
 void CatchBreak();

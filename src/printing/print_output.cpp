@@ -1,5 +1,7 @@
 #include "printing/print_output.h"
 
+#include "printing/print_destination.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -9,11 +11,12 @@ namespace printing {
 namespace {
 
 void Write(const uint8_t* bytes, int n) {
-  if (Print.out != nullptr && n > 0) std::fwrite(bytes, 1, n, Print.out);
+  if (n > 0) WriteOutput(bytes, static_cast<size_t>(n));
 }
 void Write(const Sequence& s) { Write(s.bytes, s.length); }
 void WriteChar(int c) {
-  if (Print.out != nullptr) std::fputc(c, Print.out);
+  uint8_t byte = static_cast<uint8_t>(c);
+  WriteOutput(&byte, 1);
 }
 void WriteBlanks(int n) {
   for (int i = 0; i < n; ++i) WriteChar(' ');

@@ -24,6 +24,8 @@ struct Sequence {
 };
 
 enum Destination : char { kToPrinter = 'P', kToFile = 'F', kToScreen = 'S' };
+// What the output stream is, for the messages about it.
+enum OutputKind : char { kPrintFile = 'F', kPrinterDevice = 'P', kSpooler = 'L' };
 
 // Printer sequences, by their place in the options record.
 enum SequenceIndex { kBandOn = 0, kBandOff = 1, kDataOn = 2, kDataOff = 3 };
@@ -33,6 +35,13 @@ struct PrintState {
   char destination = kToScreen;
   std::FILE* out = nullptr;
   int spooler_pid = 0;  // "lp" fed through a pipe; 0 otherwise
+  // The destination as the messages name it, and whether it is a file the
+  // user typed, the printer or the spooler.
+  char shown[256] = "";
+  char kind = kPrintFile;
+  // The system's error number of the first write, flush or close of the
+  // output that failed; it stops the run, and later writes are dropped.
+  int write_error = 0;
 
   // Settings of this command.
   Sequence seq[4] = {};

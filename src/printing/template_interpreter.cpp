@@ -85,8 +85,7 @@ void FormatNumber(char letter, int index, bool force) {
 bool RenderLine() {
   PollBreak();
   if (Print.stopped) {
-    if (Print.destination != kToScreen && Print.out != nullptr)
-      std::fputs(kStoppedNotice, Print.out);
+    if (Print.destination != kToScreen) WriteOutput(kStoppedNotice, sizeof kStoppedNotice - 1);
     return false;
   }
   const uint8_t*& p = Print.pos;

@@ -119,10 +119,15 @@ int SelectInstanceLoop() {
   }
 }
 
-void EditScreenOf(const ScreenEntry& entry) {
+namespace {
+
+void Visit(const ScreenEntry& entry) {
   Loop.legend_mask = console::kLegendF3 | console::kLegendF4;
   if (!Open(entry)) return;
   for (;;) {
+    // Open, or back after a refused departure, a menu left without a
+    // choice, a print run: the record is loaded and unsaved work may come.
+    Loop.visit_open = true;
     ShowMarks();
     console::PaintLegend(Loop.legend_mask);
     uint16_t k;
@@ -177,6 +182,13 @@ void EditScreenOf(const ScreenEntry& entry) {
         break;
     }
   }
+}
+
+}  // namespace
+
+void EditScreenOf(const ScreenEntry& entry) {
+  Visit(entry);
+  Loop.visit_open = false;
 }
 
 void EditScreen() { EditScreenOf(ScreenTable[Loop.CurRow]); }

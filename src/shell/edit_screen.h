@@ -18,5 +18,7 @@ void RedisplayChanged();
 int EraseScreen();
 int ConfirmYes(const char* question);
 int LeaveScreen();
+// Exit.store_screen: the screen being edited stored as leaving would.
+void StoreScreenOnSignal();
 
 }  // namespace shell

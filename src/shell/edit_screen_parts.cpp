@@ -127,8 +127,23 @@ int EraseScreen() {
     CallHandler(evLoaded);
     CallHandler(evRecalc);
   }
+  Loop.visit_open = false;
   return 1;
 }
+
+namespace {
+
+// The saving half of leaving, after the leave check passed.
+void SaveScreen() {
+  if (CallHandler(evSaveQuery) != 0) {
+    storage::PutRec(*storage::Cur.ctx, 0);
+    CallHandler(evSaved);
+    if (directory::Dir.CurRef != 0) directory::SyncTp();
+  }
+  Loop.visit_open = false;
+}
+
+}  // namespace
 
 int LeaveScreen() {
   Loop.ErrMsg = nullptr;
@@ -137,12 +152,22 @@ int LeaveScreen() {
     console::ErrorBox(Loop.ErrMsg != nullptr ? Loop.ErrMsg : "", 0);
     return 0;
   }
-  if (CallHandler(evSaveQuery) != 0) {
-    storage::PutRec(*storage::Cur.ctx, 0);
-    CallHandler(evSaved);
-    if (directory::Dir.CurRef != 0) directory::SyncTp();
-  }
+  SaveScreen();
   return 1;
+}
+
+// Leaving without the user: the entry being typed counts when it passes its
+// checks, as if the user had pressed Enter; a screen that leaving would
+// refuse is not stored. Nothing here may wait for a key.
+void StoreScreenOnSignal() {
+  if (!Loop.visit_open) return;
+  if (fields::TakeOpenEntry() && fields::Fields.CurField != Loop.QuietField) {
+    AcceptChange();
+    CallHandler(evRecalc);
+  }
+  Loop.ErrMsg = nullptr;
+  if (CallHandler(evLeaveCheck) == 0) return;
+  SaveScreen();
 }
 
 }  // namespace shell

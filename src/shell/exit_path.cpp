@@ -34,6 +34,12 @@ void EndProgram(int status, const char* fatal_message) {
 
 void EndProgramOnSignal(int signal_number) {
   Exit.on_signal = true;
+  // Once: a fatal error while storing passes EndProgram, which must not
+  // store again.
+  if (void (*store)() = Exit.store_screen; store && !ending) {
+    Exit.store_screen = nullptr;
+    store();
+  }
   CloseEverything(false);
   Finish(128 + signal_number);
 }

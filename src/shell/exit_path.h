@@ -19,6 +19,9 @@ struct ExitSteps {
   void (*close_logs)() = nullptr;
   // Gives the terminal back (cursor, modes, screen).
   void (*restore_console)() = nullptr;
+  // On a signal only, before anything is closed: stores the data screen
+  // being edited as leaving it would, so that what was typed is kept.
+  void (*store_screen)() = nullptr;
   // Set while the program ends on a signal: the terminal may be gone (a
   // hang-up), so no closing step may wait for a key.
   bool on_signal = false;
@@ -33,8 +36,9 @@ inline ExitSteps Exit;
 [[noreturn]] void EndProgram(int status, const char* fatal_message = nullptr);
 
 // Ends the program on a termination signal received while it waited for a
-// key: everything is closed as on a normal exit, and the exit status is
-// 128 + the signal number, as shells report a run ended by a signal.
+// key: the screen being edited is stored, everything is closed as on a
+// normal exit, and the exit status is 128 + the signal number, as shells
+// report a run ended by a signal.
 [[noreturn]] void EndProgramOnSignal(int signal_number);
 
 }  // namespace shell

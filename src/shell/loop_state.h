@@ -20,6 +20,9 @@ struct LoopState {
   uint16_t legend_mask = 0x0C;
   ScreenHandler handler = nullptr;  // the handler of the screen being edited
   int16_t has_fields = 0;           // the screen has an enterable field
+  // A visit's record is loaded and not yet stored by leaving: a signal that
+  // ends the run stores it as leaving would.
+  bool visit_open = false;
 };
 inline LoopState Loop;
 

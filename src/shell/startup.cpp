@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "directory/current_return.h"
 #include "shell/diagnostic_logs.h"
 #include "shell/dispatcher.h"
+#include "shell/edit_screen.h"
 #include "shell/exit_path.h"
 #include "shell/loop_state.h"
 #include "shell/record_store_exercise.h"
@@ -55,6 +57,9 @@ void SetTodayDate() {
 }  // namespace
 
 int Main(int argc, char** argv) {
+  // A print destination whose reader went away (a FIFO, the spooler) must
+  // fail its write, which printing reports, and never end the program.
+  std::signal(SIGPIPE, SIG_IGN);
   ChooseOutputMethod();
   console::VidInit();
   console::Keyboard.echo = 1;
@@ -84,6 +89,7 @@ int Main(int argc, char** argv) {
   SetTodayDate();
   storage::lioInit();
   storage::OpenData();
+  Exit.store_screen = StoreScreenOnSignal;
   directory::Dir.CurRef = 0;
   WriteMemoryLines();
   if (Diag.TestLevel > 1) RecordStoreExercise();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/control_break.h"
 #include "platform/headless.h"
 
@@ -32,10 +34,11 @@ TEST(KeyScript, StepsInOrder) {
   std::vector<std::string> labels;
   std::string error;
   ASSERT_TRUE(platform::LoadKeyScript(
-      "# comment\n\nkey Down*3 F6\r\ntype a b\nsnap  the menu  \nsnap\nbreak\n", labels, error))
+      "# comment\n\nkey Down*3 F6\r\ntype a b\nsnap  the menu  \nsnap\nbreak\nsignal hup\n",
+      labels, error))
       << error;
   const auto& q = platform::Headless.script;
-  ASSERT_EQ(q.size(), 4u + 3u + 2u + 1u);
+  ASSERT_EQ(q.size(), 4u + 3u + 2u + 1u + 1u);
   EXPECT_EQ(q[0].key.scan, 0x50);
   EXPECT_EQ(q[2].key.scan, 0x50);
   EXPECT_EQ(q[3].key.scan, 0x40);
@@ -43,6 +46,8 @@ TEST(KeyScript, StepsInOrder) {
   EXPECT_EQ(q[7].kind, platform::ScriptStep::kSnapshot);
   EXPECT_EQ(q[8].snapshot, 1);
   EXPECT_EQ(q[9].kind, platform::ScriptStep::kBreak);
+  EXPECT_EQ(q[10].kind, platform::ScriptStep::kSignal);
+  EXPECT_EQ(q[10].signal, SIGHUP);
   EXPECT_EQ(labels, (std::vector<std::string>{"the menu", "1"}));
 }
 
@@ -56,6 +61,8 @@ TEST(KeyScript, MalformedLinesAreRefusedWholly) {
       {"key Down*0\n", "line 1: bad repeat count in \"Down*0\""},
       {"key Down*x\n", "line 1: bad repeat count in \"Down*x\""},
       {"press F1\n", "line 1: unknown step \"press\""},
+      {"signal KILL\n", "line 1: unknown signal \"KILL\" (TERM or HUP)"},
+      {"signal\n", "line 1: unknown signal \"\" (TERM or HUP)"},
   };
   for (const auto& c : cases) {
     platform::OpenHeadless();

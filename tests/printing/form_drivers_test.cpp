@@ -303,6 +303,44 @@ TEST_F(DriverTest, ScheduleBForeignQuestionsAndMissingForms) {
   RunDriver(6);
   EXPECT_TRUE(printing::Print.section_started) << "the foreign accounts part alone prints";
   EXPECT_EQ(W(0, 6), "NO YES");
+
+  // The foreign country prints under question 10, as data: in the PROOF
+  // copy after its description, in an IRS copy alone at the same column.
+  StoreRecord("B030", [](storage::RecCtx& r) {
+    SetText(r, 0, "YN");
+    SetText(r, 20, "SWITZERLAND");
+  });
+  const string kLabel = "   If \"Yes,\" name of the foreign country";
+  for (bool irs : {false, true}) {
+    SCOPED_TRACE(irs ? "IRS" : "PROOF");
+    const size_t before = Printed().size();
+    RunDriver(6, ' ', irs);
+    const string out = Printed().substr(before);
+    const string line = "     " + (irs ? string(kLabel.size(), ' ') : kLabel) + "SWITZERLAND\r\n";
+    EXPECT_NE(out.find("\n" + line), string::npos) << out;
+  }
+}
+
+TEST_F(DriverTest, Form1040Page2AmountsOfLines38To40EndInOneColumn) {
+  StoreRecord("1040B", [](storage::RecCtx& r) {
+    r.Val[7] = 12345;
+    r.Val[10] = 300;
+    r.Val[11] = 400;
+    r.Val[15] = 13045;
+  });
+  RunDriver(4);
+  const string out = Printed();
+  auto end_of = [&out](const string& start) -> size_t {
+    size_t at = out.find("\n     " + start);
+    if (at == string::npos) return 0;
+    return out.find("\r\n", at + 1) - (at + 1);
+  };
+  EXPECT_NE(end_of("38  Tax."), 0u);
+  EXPECT_EQ(end_of("39  Additional taxes."), end_of("38  Tax.")) << out;
+  EXPECT_EQ(end_of("40  Add lines 38 and 39"), end_of("38  Tax."));
+  const size_t line39 = out.find("39  Additional taxes.");
+  ASSERT_NE(line39, string::npos);
+  EXPECT_EQ(out.substr(out.find("\r\n", line39) - 4, 4), " 700") << "line 39's sum";
 }
 
 TEST_F(DriverTest, SupplementalItemsUpToTheLastFilled) {

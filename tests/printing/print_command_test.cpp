@@ -49,8 +49,9 @@ class PrintCommandTest : public PrintTest {
     s += Line("JOHN Q PUBLIC" + Blanks(42) + " SSN 123-45-6789");
     s += Line(string(73, '*'));
     s += Line("Employer             T/S C/M Compensation FICA withheld Federal tax");
-    s += Line("ACME TOOL CO" + Blanks(8) + "  T   " + "  " + " 25,000.00 " + "  1,912.50 " +
-              "  3,000.00");
+    // Each amount's sign place is the last column of its heading.
+    s += Line("ACME TOOL CO" + Blanks(8) + "  T   " + Blanks(4) + " 25,000.00 " + Blanks(3) +
+              "  1,912.50 " + Blanks(1) + "  3,000.00");
     for (int i = 0; i < 7; ++i) s += Line("");
     s += Line("State tax withheld, employers 1-3");
     s += Line(Blanks(32) + "4-6");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -25,6 +26,41 @@ TEST(ExitPath, ExitScreenStatusEndsWithZero) {
         shell::EndProgram(1);
       },
       testing::ExitedWithCode(0), "closed:0");
+}
+
+void StoreThenFail() {
+  std::fprintf(stderr, "stored\n");
+  shell::EndProgram(-1, "lioWrite() error -5 in PutRec()");
+}
+void Store() { std::fprintf(stderr, "stored\n"); }
+
+// A signal stores the screen before anything is closed; a fatal error
+// while storing ends as fatal, without storing again.
+TEST(ExitPath, ASignalStoresTheScreenFirst) {
+  EXPECT_EXIT(
+      {
+        shell::Exit.close_data = RecordClose;
+        shell::Exit.store_screen = Store;
+        shell::EndProgramOnSignal(SIGTERM);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "stored\nclosed:0");
+  EXPECT_EXIT(
+      {
+        shell::Exit.close_data = RecordClose;
+        shell::Exit.store_screen = StoreThenFail;
+        shell::EndProgramOnSignal(SIGHUP);
+      },
+      testing::ExitedWithCode(1), "^stored\nclosed:1\nlioWrite");
+}
+
+TEST(ExitPath, OtherEndingsDoNotStoreTheScreen) {
+  EXPECT_EXIT(
+      {
+        shell::Exit.close_data = RecordClose;
+        shell::Exit.store_screen = Store;
+        shell::EndProgram(1);
+      },
+      testing::ExitedWithCode(0), "^closed:0\n$");
 }
 
 }  // namespace

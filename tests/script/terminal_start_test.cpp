@@ -1,0 +1,167 @@
+// The program in a real terminal at start-up and at its edges: standard
+// output redirected while the screen still works, terminal types that
+// cannot serve, a window too small for the screen, and a termination signal
+// while the user types.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include "script/real_terminal.h"
+#include "script/script_fixture.h"  // ReadSource
+
+namespace {
+
+using testing_script::RealTerminal;
+
+class TerminalStart : public RealTerminal {
+ protected:
+  // Runs t88 with the switches in a new pane; the shell then records the
+  // exit status and the terminal's settings before and after.
+  void Start(const std::string& run, int columns = 80, int rows = 25) {
+    // status.txt appears last, when everything else is written.
+    std::string inner = "cd '" + dir_.string() + "' && stty -g > before.txt; TXDATA=. TXPATH=. " +
+                        run + "; echo \"EXIT=\\$?\" > status.tmp; stty -g > after.txt;" +
+                        " mv status.tmp status.txt; sleep 30";
+    Tmux("-f /dev/null new-session -d -s t88 -x " + std::to_string(columns) + " -y " +
+         std::to_string(rows) + " \"" + inner + "\"");
+  }
+  // Ends the run's pane, for another run in the same installation.
+  void Restart() {
+    Tmux("kill-session -t t88 2>/dev/null");
+    for (const char* name : {"status.txt", "before.txt", "after.txt", "err.txt"})
+      std::filesystem::remove(dir_ / name);
+  }
+  std::string Program() const { return std::string(T88_BINARY_DIR) + "/t88"; }
+  // The exit status line once the run has ended; empty after ten seconds.
+  std::string Status() {
+    for (int i = 0; i < 200 && Read("status.txt").empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return Read("status.txt");
+  }
+  void ExpectTerminalRestored() {
+    EXPECT_FALSE(Read("before.txt").empty());
+    EXPECT_EQ(Read("after.txt"), Read("before.txt")) << "the terminal's settings are restored";
+    EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "0\n") << "back on the normal screen";
+  }
+  // The pane's text as one line of words.
+  std::string Words() {
+    std::istringstream in(Pane());
+    std::string word, all;
+    while (in >> word) all += (all.empty() ? "" : " ") + word;
+    return all;
+  }
+};
+
+TEST_F(TerminalStart, TheRecordStoreExerciseWritesToARedirectedStandardOutput) {
+  Start(Program() + " -t -t > ex.out");
+  ASSERT_EQ(Status(), "EXIT=0\n") << Pane();
+  std::string out = Read("ex.out");
+  size_t lines = 0;
+  for (char c : out) lines += c == '\n';
+  EXPECT_EQ(lines, 4000u);
+  EXPECT_EQ(out.rfind("recF:      0  ", 0), 0u) << out.substr(0, 80);
+  EXPECT_EQ(out.find('\033'), std::string::npos) << "no screen output in the file";
+  ExpectTerminalRestored();
+}
+
+TEST_F(TerminalStart, TheScreenWorksWhileDebugLinesGoToARedirectedStandardOutput) {
+  Start(Program() + " -d4 > d.out");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "1\n");
+  Keys("F6");
+  ASSERT_TRUE(WaitFor("F1=MENU")) << Pane();
+  Keys("F1 End Enter");
+  ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
+  Keys("y");
+  ASSERT_EQ(Status(), "EXIT=0\n") << Pane();
+  std::string out = Read("d.out");
+  EXPECT_EQ(out.rfind("coreleft():  ", 0), 0u) << out;
+  EXPECT_NE(out.find("-------END-----\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\033'), std::string::npos) << "no screen output in the file";
+  ExpectTerminalRestored();
+}
+
+TEST_F(TerminalStart, WithoutATerminalToDrawOnTheProgramRefuses) {
+  // setsid: no controlling terminal; standard input and output are files.
+  std::string run = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. setsid " + Program() +
+                    " </dev/null >out.txt 2>err.txt";
+  int st = std::system(run.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_NE(Read("err.txt").find("t88 must run in a terminal"), std::string::npos) << Read("err.txt");
+}
+
+TEST_F(TerminalStart, ATerminalTypeThatCannotServeIsNamedWithItsFault) {
+  struct Case {
+    const char* setting;
+    const char* message;
+  } cases[] = {
+      {"TERM=foo", "t88 cannot use the terminal type \"foo\": there is no description of it"},
+      {"TERM=", "t88 cannot use this terminal: its type is not known (TERM is empty)"},
+      {"env -u TERM", "t88 cannot use this terminal: its type is not known (TERM is not set)"},
+      {"TERM=dumb", "t88 cannot use the terminal type \"dumb\": it cannot move the cursor "
+                    "(no cursor addressing)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    Restart();
+    Start(std::string(c.setting) + " " + Program() + " 2> err.txt");
+    EXPECT_EQ(Status(), "EXIT=1\n") << Pane();
+    EXPECT_NE(Read("err.txt").find(c.message), std::string::npos) << Read("err.txt");
+    ExpectTerminalRestored();
+  }
+}
+
+TEST_F(TerminalStart, TheTooSmallMessageFollowsTheWindowAndWrapsToIt) {
+  Start(Program(), 60, 20);
+  ASSERT_TRUE(WaitFor("This terminal has 60 columns and 20 rows; t88 needs 80 x 25.")) << Pane();
+  Tmux("resize-window -t t88 -x 70 -y 24");
+  ASSERT_TRUE(WaitFor("This terminal has 70 columns and 24 rows; t88 needs 80 x 25.")) << Pane();
+  Tmux("resize-window -t t88 -x 40 -y 10");
+  ASSERT_TRUE(WaitFor("40 columns")) << Pane();
+  EXPECT_NE(Words().find("This terminal has 40 columns and 10 rows; t88 needs 80 x 25. Please "
+                         "enlarge the window; t88 goes on when it fits."),
+            std::string::npos)
+      << Pane();
+  Tmux("resize-window -t t88 -x 80 -y 25");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  EXPECT_EQ(Pane().find("This terminal has"), std::string::npos) << Pane();
+  Keys("F1 End Enter");
+  ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
+  Keys("Y");
+  EXPECT_EQ(Status(), "EXIT=0\n");
+}
+
+TEST_F(TerminalStart, ATerminationSignalKeepsWhatWasTypedOnTheScreen) {
+  Start("sh -c 'echo \\$\\$ > t88.pid; exec " + Program() + "'");
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  std::string keys = testing_script::ReadSource("whole_return.keys");
+  std::istringstream in(keys.substr(0, keys.find("\ntype 2\n") + 8) + "key F6\ntype ACME TOOL\n");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("key ", 0) == 0) Keys(line.substr(4));
+    if (line.rfind("type ", 0) == 0) Keys("-l '" + line.substr(5) + "'");
+  }
+  ASSERT_TRUE(WaitFor("ACME TOOL")) << Pane();
+  ASSERT_TRUE(WaitFor("W-2 FORMS WORKSHEET")) << Pane();
+  pid_t pid = std::atoi(Read("t88.pid").c_str());
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(Status(), "EXIT=143\n") << Pane();
+  ExpectTerminalRestored();
+
+  // The next run finds the employer on the worksheet.
+  Restart();
+  Start(Program());
+  ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
+  Keys("F1");
+  Keys("-l TPI");
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("JOHN Q & MARY R SMITH")) << Pane();
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("Filing status (1 to 5) ...... 2")) << Pane();
+  Keys("F6");
+  ASSERT_TRUE(WaitFor("W-2 FORMS WORKSHEET")) << Pane();
+  EXPECT_TRUE(WaitFor("ACME_TOOL___________")) << Pane();  // in the edit form
+}
+
+}  // namespace
