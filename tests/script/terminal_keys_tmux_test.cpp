@@ -49,15 +49,16 @@ TEST_F(TerminalKeys, ControlKeysAccentsAltAndTheApplicationKeypad) {
   ASSERT_TRUE(WaitFor("DISCLAIMER")) << Pane();
   ASSERT_TRUE(WaitFor("F1=MENU")) << Pane();
 
-  // In the screen code: keypad characters are typed; Ctrl-\, Ctrl-S and
-  // Ctrl-Q beep and are skipped (no quit, no frozen output), Ctrl-C is
-  // ignored; keypad Enter is Enter.
+  // In the screen code (after a suspend and resume, which must bring the
+  // program's terminal modes back): keypad characters are typed; Ctrl-Q,
+  // Ctrl-\ and Ctrl-S beep and are skipped (no quit, no frozen output),
+  // Ctrl-C is ignored; keypad Enter is Enter.
   Keys("F1");
   ASSERT_TRUE(WaitFor("or enter screen code:")) << Pane();
   Keys("KP1 KP2 KP. KP+ KP-");
   ASSERT_TRUE(WaitFor("screen code: 12.+-")) << Pane();
   Keys("BSpace BSpace BSpace BSpace BSpace");
-  Keys("S U C-\\\\ C-s C-q C-c P P");
+  Keys("S U C-q C-\\\\ C-c C-s P P");  // after Ctrl-S, nothing may be held back
   ASSERT_TRUE(WaitFor("screen code: SUPP ")) << Pane();
   Keys("KPEnter");
   ASSERT_TRUE(WaitFor("PRODUCT SUPPORT")) << Pane();
