@@ -325,6 +325,7 @@ RawKey TerminalReadKey() {
     CheckEndSignal();
     CheckInputLost();
     CheckResize();
+    TerminalPresent();
     RawKey key;
     if (TakeKey(key)) {
       // Keys typed while the terminal is too small cannot have been meant
@@ -333,7 +334,6 @@ RawKey TerminalReadKey() {
       return key;
     }
     if (T.input.lost) continue;
-    TerminalPresent();
     ReadInput(250);
   }
 }

@@ -49,6 +49,15 @@ class PtyTerminal {
     while (master_ >= 0 && (n = read(master_, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
     return all;
   }
+  // Waits (five seconds at most) until the program has read everything
+  // typed so far, so that what is typed next comes in a read of its own.
+  void WaitUntilRead() {
+    for (int i = 0; i < 5000; ++i) {
+      int pending = 0;
+      if (ioctl(slave_, FIONREAD, &pending) != 0 || pending == 0) return;
+      usleep(1000);
+    }
+  }
   // The far end goes away, as when a terminal window is closed.
   void CloseMaster() {
     if (master_ >= 0) close(master_);

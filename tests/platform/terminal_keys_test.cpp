@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -238,17 +237,10 @@ TEST(TerminalKeys, ALoneEscapeAnswersWithinFiftyMilliseconds) {
       << "escape delay plus at most one idle poll";
 }
 
-void Later(int ms, std::thread& thread, std::function<void()> what) {
-  thread = std::thread([ms, what] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    what();
-  });
-}
-
 // Over a slow link a key's sequence may come in pieces: the Escape alone,
-// the rest a moment later. Once ESC [ or ESC O has come, the rest is
-// waited for longer still. What follows a lone Escape that is no sequence
-// is a key of its own.
+// the rest in a later read. Once ESC [ or ESC O has come, the rest is
+// waited for longer still (the gap here stays well inside that wait). What
+// follows a lone Escape and is no sequence is a key of its own.
 TEST(TerminalKeys, ASequenceSplitAcrossReadsIsStillOneKey) {
   struct Case {
     const char* first;
@@ -256,19 +248,23 @@ TEST(TerminalKeys, ASequenceSplitAcrossReadsIsStillOneKey) {
     const char* rest;
     std::vector<std::pair<uint8_t, uint8_t>> keys;  // scan, character
   } cases[] = {
-      {"\033", 40, "[B", {{0x50, 0}}},
-      {"\033", 30, "OP", {{0x3B, 0}}},
-      {"\033[", 120, "B", {{0x50, 0}}},
-      {"\033[1", 120, "5~", {{0x3F, 0}}},
-      {"\033O", 120, "M", {{0x1C, 13}}},
-      {"\033", 30, "y", {{0, 27}, {0, 'y'}}},
+      {"\033", 0, "[B", {{0x50, 0}}},
+      {"\033", 0, "OP", {{0x3B, 0}}},
+      {"\033[", 100, "B", {{0x50, 0}}},
+      {"\033[1", 100, "5~", {{0x3F, 0}}},
+      {"\033O", 100, "M", {{0x1C, 13}}},
+      {"\033", 0, "y", {{0, 27}, {0, 'y'}}},
+      {"\033", 0, "\033[A", {{0, 27}, {0x48, 0}}},
   };
   for (const Case& c : cases) {
     PtyTerminal t("xterm");
     ASSERT_TRUE(t.ok());
     t.Type(c.first);
-    std::thread rest;
-    Later(c.gap_ms, rest, [&] { t.Type(c.rest); });
+    std::thread rest([&] {
+      t.WaitUntilRead();
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.gap_ms));
+      t.Type(c.rest);
+    });
     for (auto [scan, character] : c.keys) {
       RawKey k = platform::ReadKey();
       EXPECT_EQ(k.scan, scan) << c.first + 1 << " " << c.rest;
