@@ -49,13 +49,19 @@ class PtyTerminal {
     while (master_ >= 0 && (n = read(master_, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
     return all;
   }
-  // Waits (five seconds at most) until the program has read everything
-  // typed so far, so that what is typed next comes in a read of its own.
+  // Waits until the program has read everything typed so far, so that
+  // what is typed next comes in a read of its own. Typed bytes reach the
+  // program's end a moment after the write, so none waiting counts only
+  // once they have been seen there or 5 ms have passed; five seconds at
+  // most in all.
   void WaitUntilRead() {
-    for (int i = 0; i < 5000; ++i) {
+    bool seen = false;
+    for (int i = 0; i < 25000; ++i) {
       int pending = 0;
-      if (ioctl(slave_, FIONREAD, &pending) != 0 || pending == 0) return;
-      usleep(1000);
+      if (ioctl(slave_, FIONREAD, &pending) != 0) return;
+      if (pending > 0) seen = true;
+      else if (seen || i >= 25) return;
+      usleep(200);
     }
   }
   // The far end goes away, as when a terminal window is closed.
