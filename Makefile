@@ -8,10 +8,13 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 RUNDIR     ?= run
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# make install: where the programs go; DESTDIR stages them for a package.
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build test test-plain test-asan bench fuzz run deps clean
+.PHONY: all build test test-plain test-asan bench fuzz run deps clean install uninstall
 
 all: build
 
@@ -62,6 +65,14 @@ fuzz: $(BUILD_FUZZ)/build.ninja
 		grep -E '^stat::number_of_executed_units|^stat::new_units_added|ERROR|SUMMARY|fuzz check failed' \
 			$(BUILD_FUZZ)/fuzz-$$t.log; \
 	done; exit $$status
+
+# The programs, manual pages and README; the list of what was written is
+# $(BUILD)/install_manifest.txt, which uninstall works from.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
 
 # The program keeps its files in $(RUNDIR)/, made and initialised on first use.
 run: build

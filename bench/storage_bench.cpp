@@ -1,7 +1,9 @@
 // Key-file and record-store operations on key files of 100, 10,000 and
-// 100,000 keys. Beside each time: the pages read and the file-system calls
-// made per operation, counted by the engine and the platform file layer.
-// The engine keeps no page cache, so a search reads one page per level.
+// 100,000 keys. Beside each time: the pages read, the file-system calls
+// and the waits for the disk (fdatasync) made per operation, counted by the
+// engine and the platform file layer. The engine keeps no page cache, so a
+// search reads one page per level. The saves run twice: with the waits for
+// the disk, and with them skipped (the same writes: the cost of the rest).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +12,9 @@
 #include <string>
 
 #include "directory/current_return.h"
+#include "directory/taxpayer.h"
+#include "shell/screen_handler.h"
+#include "storage/installation.h"
 #include "platform/file_io.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
@@ -62,8 +67,10 @@ int Height(int slot) {
 }
 
 struct Counts {
-  uint64_t pages, calls;
-  static Counts Now() { return {Engine.pages_read, platform::Files.counters.Calls()}; }
+  uint64_t pages, calls, syncs;
+  static Counts Now() {
+    return {Engine.pages_read, platform::Files.counters.Calls(), platform::Files.counters.syncs};
+  }
 };
 
 void Report(benchmark::State& state, const Counts& start, int slot) {
@@ -71,7 +78,16 @@ void Report(benchmark::State& state, const Counts& start, int slot) {
   double ops = static_cast<double>(state.iterations());
   state.counters["pages_read/op"] = (end.pages - start.pages) / ops;
   state.counters["fs_calls/op"] = (end.calls - start.calls) / ops;
-  state.counters["levels"] = Height(slot);
+  state.counters["syncs/op"] = (end.syncs - start.syncs) / ops;
+  if (slot >= 0) state.counters["levels"] = Height(slot);
+}
+
+int NoWait(int) { return 0; }
+
+// Second argument 0: the waits for the disk are skipped.
+void ChooseWaits(benchmark::State& state) {
+  platform::Files.ops = platform::SystemFileOps();
+  if (state.range(1) == 0) platform::Files.ops.sync = NoWait;
 }
 
 void BM_lioSearch(benchmark::State& state) {
@@ -99,7 +115,7 @@ void InsertAndDelete(benchmark::State& state, Step timed) {
   int s = OpenKeyFile(n);
   char key[16];
   int i = 0;
-  uint64_t pages = 0, calls = 0;
+  uint64_t pages = 0, calls = 0, syncs = 0;
   auto step = [&](Step which) {
     bool measured = which == timed;
     if (!measured) state.PauseTiming();
@@ -111,6 +127,7 @@ void InsertAndDelete(benchmark::State& state, Step timed) {
     if (measured) {
       pages += b.pages - a.pages;
       calls += b.calls - a.calls;
+      syncs += b.syncs - a.syncs;
     } else {
       state.ResumeTiming();
     }
@@ -122,6 +139,7 @@ void InsertAndDelete(benchmark::State& state, Step timed) {
   }
   state.counters["pages_read/op"] = static_cast<double>(pages) / state.iterations();
   state.counters["fs_calls/op"] = static_cast<double>(calls) / state.iterations();
+  state.counters["syncs/op"] = static_cast<double>(syncs) / state.iterations();
   state.counters["levels"] = Height(s);
   lioClose(s);
 }
@@ -139,6 +157,7 @@ void FillTypical(RecCtx& rc) {
 }
 
 void BM_PutRec(benchmark::State& state) {
+  ChooseWaits(state);
   lioInit();
   int n = static_cast<int>(state.range(0));
   // A key file of n other keys plus the record being stored.
@@ -160,6 +179,38 @@ void BM_PutRec(benchmark::State& state) {
   EraRec(GenRec);
   lioClose(ScKF);
   lioClose(ScDF);
+  platform::Files.ops = platform::SystemFileOps();
+}
+
+// A new return saved from the taxpayer screen: its taxpayer record stored
+// under a new key and its search entry filed, the name-search file held
+// flagged from start to end, on a fresh installation.
+void BM_NewReturn(benchmark::State& state) {
+  ChooseWaits(state);
+  lioInit();
+  std::string dir = Dir() + "/R" + std::to_string(state.range(1));
+  std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str());
+  CreateInstallation(dir);
+  ::setenv("TXDATA", dir.c_str(), 1);
+  OpenData();
+  int32_t ref = 0;
+  Counts start = Counts::Now();
+  for (auto _ : state) {
+    directory::Dir.CurRef = ++ref;
+    directory::LoadTp();
+    directory::TaxpayerHandler(shell::evLoaded);
+    char name[8];
+    std::snprintf(name, sizeof name, "R%05d", ref % 100000);
+    std::memcpy(TpRec.Txt, name, 6);
+    std::memcpy(TpRec.Txt + 30, "JOHN Q PUBLIC", 13);
+    TpRec.Val[10] = 1;
+    TpRec.Changed = 1;
+    directory::TaxpayerHandler(shell::evSaveQuery);
+  }
+  Report(state, start, -1);
+  directory::Dir.CurRef = 0;
+  CloseData();
+  platform::Files.ops = platform::SystemFileOps();
 }
 
 void BM_GetRec(benchmark::State& state) {
@@ -186,6 +237,7 @@ BENCHMARK(BM_lioSearch)->Arg(100)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_lioInsert)->Arg(100)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_lioDelete)->Arg(100)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_GetRec)->Arg(100)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_PutRec)->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_PutRec)->Args({100, 1})->Args({10000, 1})->Args({100000, 1})->Args({10000, 0});
+BENCHMARK(BM_NewReturn)->Args({0, 1})->Args({0, 0});
 
 }  // namespace

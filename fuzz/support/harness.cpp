@@ -94,6 +94,10 @@ int MemOpen(const char* path, platform::OpenMode mode) {
     case OpenMode::WriteCreate:
       Mem.files[path];
       break;
+    case OpenMode::Directory:
+      // Memory directories are only opened to be flushed.
+      f = OpenFile{path, false, false};
+      break;
   }
   int fd = Mem.next_fd++;
   Mem.open[fd] = f;
@@ -130,13 +134,16 @@ int MemClose(int fd) {
 
 int MemLastError() { return Mem.last_error; }
 
+// Memory files have no cache to flush.
+int MemSync(int) { return 0; }
+
 }  // namespace
 
 void UseMemoryFiles() {
   ::unsetenv("TXDATA");
   ::unsetenv("TXPATH");
   Mem = MemoryFiles{};
-  platform::Files.ops = {MemOpen, MemRead, MemWrite, MemClose, MemLastError};
+  platform::Files.ops = {MemOpen, MemRead, MemWrite, MemClose, MemLastError, MemSync};
 }
 
 void PutFile(const std::string& name, const uint8_t* bytes, size_t size) {

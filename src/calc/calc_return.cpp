@@ -2,6 +2,9 @@
 // recompute of Schedule B dividends, the 1040 front page, the 1040 back page
 // and Schedule A in a fixed order on their stored records, marks the return
 // calculated and stores the exceptions it noted in the "CALC" record.
+// The W-2 worksheet is not replayed (its totals reach the return when its
+// screen is edited), but its employer rows are read for the excess FICA
+// that only the employer can refund.
 //
 // The 1040 pages are computed in CALC's own record context, the schedules
 // in the general one, so that neither disturbs the other between passes.
@@ -53,6 +56,10 @@ uint16_t CalcReturn(int16_t) {
       status >= 1 && status <= 5 ? static_cast<char>('0' + status) : ' ';
   Calc.running = 1;
   Calc.count = 0;
+
+  storage::SelRec(storage::GenRec);
+  storage::GetRec(storage::GenRec, "W010", 0);
+  NoteExcessFica();
 
   storage::GetRec(storage::CalcRec, "1040A", 0);
   CalcScreen("B020", SchBDivHandler, 0);  // dividends before the front page reads them

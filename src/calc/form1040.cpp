@@ -50,7 +50,9 @@ void RecalcBackPage() {
 
   F(0) = RT(rt::AdjustedGrossIncome);
   F(1) = (IsYes(1) ? 1 : 0) + (IsYes(2) ? 1 : 0) + (IsYes(3) ? 1 : 0) + (IsYes(4) ? 1 : 0);
-  if (status == 1 || status == 4) F(1) = MinL(2, F(1));
+  // Only a joint or separate return has a spouse whose age and blindness
+  // count; a qualifying widow(er) has none on the return.
+  if (status == 1 || status == 4 || status == 5) F(1) = MinL(2, F(1));
 
   F(2) = RT(rt::ItemizedDeductions);
   F(19) = 0;

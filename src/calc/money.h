@@ -10,6 +10,10 @@ namespace calc {
 // a * b / c, exact over 64 bits, rounded half away from zero. 0 when any
 // argument is 0. A quotient beyond 32 bits is limited to the 32-bit range.
 int32_t MulDivRound(int32_t a, int32_t b, int32_t c);
+// The same on 64-bit amounts, for the tax on incomes whose cents pass 32
+// bits; exact while |a * b| stays below 2^64 (a rate times any amount in
+// cents of a 32-bit dollar field does).
+int64_t MulDivRound64(int64_t a, int64_t b, int64_t c);
 // rate per mille of amount: 75 is 7.5 %.
 int32_t PerMille(int16_t rate, int32_t amount);
 

@@ -11,7 +11,9 @@ inline constexpr int kFilingStatuses = 5;
 
 // Whole dollars, by the number of boxes marked on line 33a (0 to 4) and the
 // filing status index (0 single, 1 joint, 2 separate, 3 head of household,
-// 4 qualifying widow(er)). Single and head of household have only two boxes.
+// 4 qualifying widow(er)). Single and head of household have only two boxes;
+// a widow(er) counts two at most too (no spouse on the return), so that
+// column's rows 3 and 4 are never reached.
 inline constexpr int16_t StandardDeduction[5][kFilingStatuses] = {
     {3000, 5000, 2500, 4400, 5000},
     {3750, 5600, 3100, 5150, 5600},

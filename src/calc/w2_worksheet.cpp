@@ -27,6 +27,7 @@ char OwnerLetter(int k) { return P(2 * k + 1); }
 char KindLetter(int k) { return P(2 * k + 2); }
 
 void RecalcW2() {
+  NoteExcessFica();
   RT(rt::ChurchWages) = RT(rt::ChurchWages + 1) = 0;
   RT(rt::MedicareWages) = RT(rt::MedicareWages + 1) = 0;
 
@@ -42,7 +43,6 @@ void RecalcW2() {
         if (KindLetter(k) == 'C') RT(rt::ChurchWages + s) += F(k);
         if (KindLetter(k) == 'M') RT(rt::MedicareWages + s) += F(k);
       }
-      if (g == kFica && F(kFica + k) > kMaxFicaCents) NoteException(3);
     }
     RoundToDollars(F(g + 12));
     RoundToDollars(F(g + 13));
@@ -70,6 +70,11 @@ void RecalcW2() {
 }
 
 }  // namespace
+
+void NoteExcessFica() {
+  for (int k = 0; k < kEmployers; ++k)
+    if (F(kFica + k) > kMaxFicaCents) NoteException(3);
+}
 
 uint16_t W2Handler(int16_t event) {
   if (event == shell::evFieldCheck) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/fatal_error.h"
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
@@ -103,7 +104,10 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
   char key[storage::kMaxKeyLength + 1] = {};
   const int32_t r = direction < 0 ? storage::lioPrev(storage::ScKF, key)
                                   : storage::lioNext(storage::ScKF, key);
-  if (r <= 0 || std::strncmp(key, prefix, kFormPrefix) != 0) return 0;
+  // A failed step is damage, not the last instance.
+  if (r < 0)
+    console::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
+  if (r == 0 || std::strncmp(key, prefix, kFormPrefix) != 0) return 0;
   // At either end of the file the engine gives back its extreme key, which
   // may be an instance already listed: only a letter beyond the one started
   // from is a new entry.
@@ -212,6 +216,7 @@ void ListSelectors(char* buffer, const char* code) {
   char previous[storage::kMaxKeyLength + 1] = {};
   int count = 0;
   int32_t r = storage::lioSeek(storage::ScKF, prefix, key);
+  if (r < 0) console::FatalErrorF("lioSeek() error %d in ListSelectors()", r);
   while (r > 0 && std::strncmp(key, prefix, kFormPrefix) == 0 &&
          std::strcmp(key, previous) != 0) {
     if (++count > kMaxSelectors) {
@@ -221,6 +226,7 @@ void ListSelectors(char* buffer, const char* code) {
     *buffer++ = key[kSelectorAt];
     std::strcpy(previous, key);
     r = storage::lioNext(storage::ScKF, key);
+    if (r < 0) console::FatalErrorF("lioNext() error %d in ListSelectors()", r);
   }
   *buffer = '\0';
 }

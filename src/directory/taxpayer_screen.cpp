@@ -40,11 +40,21 @@ constexpr const char kMustBe1Thru5[] = "MUST BE 1 THRU 5";
 constexpr const char kPreparerOutOfRange[] = "PREPARER NUMBER OUT OF RANGE";
 constexpr const char kPreparerNotFound[] = "PREPARER NOT FOUND";
 constexpr const char kSearchKeyBlank[] = "SEARCH KEY MAY NOT BE BLANK OR START WITH BLANK";
+// A key that begins with "~" would sort among the name-search file's end
+// entries above every return, and the return list would never show it.
+constexpr const char kSearchKeyTilde[] = "SEARCH KEY MAY NOT START WITH ~";
 constexpr const char kFieldBlank[] = "FIELD MAY NOT BE BLANK";
 
 bool IsFilingStatus(char c) { return c != '\0' && std::strchr("12345", c) != nullptr; }
 
 char* SearchKey() { return storage::TpRec.Txt; }
+
+// Why a search key beginning with `first` cannot be filed, or null.
+const char* SearchKeyRefusal(char first) {
+  if (first == ' ') return kSearchKeyBlank;
+  if (first == '~') return kSearchKeyTilde;
+  return nullptr;
+}
 
 bool FieldBlank(int n) {
   fields::SelectField(n);
@@ -73,7 +83,7 @@ void CheckField() {
       break;
     }
     case kCheckSearchKey:
-      if (fields::Fields.Template[0] == ' ') shell::Loop.ErrMsg = kSearchKeyBlank;
+      if (const char* why = SearchKeyRefusal(fields::Fields.Template[0])) shell::Loop.ErrMsg = why;
       break;
     default:
       break;
@@ -89,8 +99,8 @@ uint16_t CheckScreen() {
     fields::Fields.CurField = kFilingStatusField;
     return 0;
   }
-  if (SearchKey()[0] == ' ') {
-    shell::Loop.ErrMsg = kSearchKeyBlank;
+  if (const char* why = SearchKeyRefusal(SearchKey()[0])) {
+    shell::Loop.ErrMsg = why;
     fields::Fields.CurField = kSearchKeyField;
     return 0;
   }

@@ -1,4 +1,6 @@
-// A field's value as the text that stands in the field.
+// A field's value as the text that stands in the field. An amount too wide
+// for its field is shown as asterisks, never as its low-order digits alone,
+// which would read as a plausible but wrong amount.
 #include <cstring>
 
 #include "fields/field_display.h"
@@ -26,6 +28,12 @@ int FormatField(FieldForm form) {
   char picture[kPictureSize];
   FieldPicture(picture, f.type, f.width);
   std::strcpy(Fields.Template, FormatPicture(picture, value));
+  if (Fields.Overflow != 0) {
+    // Every place but the sign column, which keeps the minus of a
+    // negative amount.
+    const size_t n = std::strlen(Fields.Template);
+    for (size_t i = 0; i + 1 < n; ++i) Fields.Template[i] = '*';
+  }
   return Fields.Overflow;
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 LockResult LockDirectory(const char* dir, bool exclusive, int* fd) {
   int d = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d < 0) return LockResult::Failed;
+  if (d < 0) return errno == ENOENT ? LockResult::Missing : LockResult::Failed;
   int r;
   do r = ::flock(d, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
   while (r < 0 && errno == EINTR);

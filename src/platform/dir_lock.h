@@ -5,7 +5,8 @@
 
 namespace platform {
 
-enum class LockResult { Held, Busy, Failed };
+// Missing: the directory does not exist, so there is nothing to lock.
+enum class LockResult { Held, Busy, Missing, Failed };
 
 // Takes the lock on `dir` without waiting; on Held, *fd keeps it until the
 // process ends (or the descriptor is closed).

@@ -17,6 +17,7 @@ int SysOpen(const char* path, OpenMode mode) {
     case OpenMode::ReadWrite: flags |= O_RDWR; break;
     case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
     case OpenMode::WriteCreate: flags |= O_WRONLY | O_CREAT; break;
+    case OpenMode::Directory: flags |= O_RDONLY | O_DIRECTORY; break;
   }
   int fd;
   do fd = ::open(path, flags, 0666);
@@ -52,6 +53,19 @@ ssize_t SysWriteAt(int fd, const void* buffer, size_t count, int64_t offset) {
 
 int SysClose(int fd) { return ::close(fd); }
 
+// A directory cannot be fdatasync'ed on every system; fsync is the call
+// that flushes its entries.
+int SysSyncAny(int fd) {
+  int r;
+  do r = ::fdatasync(fd);
+  while (r < 0 && errno == EINTR);
+  if (r < 0 && errno == EINVAL) {
+    do r = ::fsync(fd);
+    while (r < 0 && errno == EINTR);
+  }
+  return r;
+}
+
 int SysLastError() { return errno; }
 
 void Note(bool failed) {
@@ -60,7 +74,9 @@ void Note(bool failed) {
 
 }  // namespace
 
-FileOps SystemFileOps() { return {SysOpen, SysReadAt, SysWriteAt, SysClose, SysLastError}; }
+int SystemSync(int fd) { return SysSyncAny(fd); }
+
+FileOps SystemFileOps() { return {SysOpen, SysReadAt, SysWriteAt, SysClose, SysLastError, SystemSync}; }
 
 int Open(const char* path, OpenMode mode) {
   ++Files.counters.opens;
@@ -89,6 +105,21 @@ int Close(int fd) {
   ++Files.counters.closes;
   int r = Files.ops.close(fd);
   Note(r < 0);
+  return r;
+}
+
+int Sync(int fd) {
+  ++Files.counters.syncs;
+  int r = Files.ops.sync(fd);
+  Note(r < 0);
+  return r;
+}
+
+int SyncDirectory(const char* path) {
+  int fd = Open(path, OpenMode::Directory);
+  if (fd < 0) return -1;
+  int r = Sync(fd);
+  if (Close(fd) != 0) r = -1;
   return r;
 }
 

@@ -17,7 +17,12 @@ enum class OpenMode {
   ReadWrite,    // existing file, read and write
   CreateNew,    // a new file for reading and writing; fails if it exists
   WriteCreate,  // write only, created if missing, never truncated
+  Directory,    // a directory, opened only to flush its entries
 };
+
+// The system's fdatasync(2): a file's written bytes (and the size needed to
+// read them back) on the disk before it returns.
+int SystemSync(int fd);
 
 struct FileOps {
   int (*open)(const char* path, OpenMode mode);
@@ -25,9 +30,11 @@ struct FileOps {
   ssize_t (*write_at)(int fd, const void* buffer, size_t count, int64_t offset);
   int (*close)(int fd);
   int (*last_error)();
+  int (*sync)(int fd) = SystemSync;
 };
 
-// The system's calls (open(2), pread(2), pwrite(2), close(2), errno).
+// The system's calls (open(2), pread(2), pwrite(2), close(2), errno,
+// fdatasync(2)).
 FileOps SystemFileOps();
 
 struct FileCounters {
@@ -35,9 +42,10 @@ struct FileCounters {
   uint64_t reads = 0;
   uint64_t writes = 0;
   uint64_t closes = 0;
+  uint64_t syncs = 0;
   uint64_t bytes_read = 0;
   uint64_t bytes_written = 0;
-  uint64_t Calls() const { return opens + reads + writes + closes; }
+  uint64_t Calls() const { return opens + reads + writes + closes + syncs; }
 };
 
 struct PlatformFiles {
@@ -52,6 +60,11 @@ int Open(const char* path, OpenMode mode);
 ssize_t ReadAt(int fd, void* buffer, size_t count, int64_t offset);
 ssize_t WriteAt(int fd, const void* buffer, size_t count, int64_t offset);
 int Close(int fd);
+// Waits until every byte written to fd is on the disk; 0 or -1.
+int Sync(int fd);
+// Flushes the entries of directory `path` (files created or renamed in
+// it), so that they survive a power cut; 0 or -1.
+int SyncDirectory(const char* path);
 // The error number of the last failed call (0 when none failed yet).
 int LastError();
 

@@ -12,6 +12,7 @@
 #include "shell/dispatcher.h"
 #include "shell/loop_state.h"
 #include "shell/screen_table.h"
+#include "shell/start_settings.h"
 #include "storage/options.h"
 #include "storage/rec_ctx.h"
 
@@ -20,7 +21,9 @@ namespace setup {
 namespace {
 
 void SaveSettings() {
-  const int table = console::Video.monochrome != 0 ? storage::kOptMono : storage::kOptColour;
+  // The table goes back into the set it was loaded from at start-up: the
+  // display's own, or the other one under -b. The other set stays as it is.
+  const int table = shell::Start.monochrome_set != 0 ? storage::kOptMono : storage::kOptColour;
   std::memcpy(storage::OptRec + table, console::AttrTable, sizeof console::AttrTable);
   StoreScratch(storage::Cur.Txt, storage::OptRec);
   storage::SaveOpt();

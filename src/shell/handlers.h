@@ -22,6 +22,9 @@ uint16_t TaxpayerHandler(int16_t event);
 
 namespace calc {
 uint16_t W2Handler(int16_t event);
+// Notes exception 3 for each employer row of the current W-2 worksheet
+// record whose FICA withheld is above the one-employer maximum.
+void NoteExcessFica();
 uint16_t SuppHandler(int16_t event);
 uint16_t Front1040Handler(int16_t event);
 uint16_t Back1040Handler(int16_t event);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/fatal_error.h"
 #include "directory/current_return.h"
 #include "shell/exit_path.h"
 #include "storage/data_files.h"
@@ -49,7 +50,9 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 // Reads every screen record on file.
 void FullScan() {
   char key[storage::kMaxKeyLength + 1];
-  if (storage::lioSeek(storage::ScKF, "00000", key) < 0 || key[0] == '\0') return;
+  const int32_t first = storage::lioSeek(storage::ScKF, "00000", key);
+  if (first < 0) console::FatalErrorF("lioSeek() error %d in FullScan()", first);
+  if (key[0] == '\0') return;
   while (key[0] != '\0' && Digit(key[0])) {
     char ref[6];
     std::memcpy(ref, key, 5);
@@ -65,7 +68,9 @@ void FullScan() {
     char found[sizeof key];
     std::memcpy(found, key, sizeof key);
     storage::lioSetKey(storage::ScKF, found);
-    if (storage::lioNext(storage::ScKF, key) < 0 || std::strcmp(key, found) == 0) break;
+    const int32_t r = storage::lioNext(storage::ScKF, key);
+    if (r < 0) console::FatalErrorF("lioNext() error %d in FullScan()", r);
+    if (std::strcmp(key, found) == 0) break;
   }
 }
 

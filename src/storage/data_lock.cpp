@@ -21,6 +21,8 @@ void LockDataFiles() {
   char text[400];
   if (r == platform::LockResult::Busy)
     std::snprintf(text, sizeof text, "%s: \"%s\"", kInUseMessage, dir.c_str());
+  else if (r == platform::LockResult::Missing)
+    std::snprintf(text, sizeof text, "%s: \"%s\"", kNoDirectoryMessage, dir.c_str());
   else
     std::snprintf(text, sizeof text, "CAN'T LOCK THE DATA DIRECTORY: \"%s\"", dir.c_str());
   console::FatalError(text);

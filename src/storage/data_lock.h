@@ -8,10 +8,12 @@
 namespace storage {
 
 inline constexpr const char* kInUseMessage = "DATA FILES ARE IN USE BY ANOTHER RUN OF THE PROGRAM";
+inline constexpr const char* kNoDirectoryMessage = "THE DATA DIRECTORY DOES NOT EXIST";
 
 // Locks the TXDATA directory (the current one when unset) for writing.
 // When another run holds it, stops the program with the in-use message
-// naming the directory, before any file is touched.
+// naming the directory, before any file is touched; a TXDATA naming no
+// directory at all stops it with a message that says so.
 void LockDataFiles();
 
 // The directory the data files live in, as LockDataFiles names it.

@@ -27,8 +27,8 @@ struct Checker {
   Installation& in;
   CheckReport& rep;
 
-  void Damage(const FileImage& f, const std::string& text) {
-    rep.damaged.push_back({f.name, text});
+  void Damage(const FileImage& f, const std::string& text, const std::string& remedy = "") {
+    rep.damaged.push_back({f.name, text, remedy});
     in.damaged_file[f.name] = true;
   }
   void Note(const FileImage& f, const std::string& text) { rep.notes.push_back({f.name, text}); }
@@ -50,7 +50,8 @@ struct Checker {
   // found from the header at all.
   bool Header(const FileImage& f, bool data_file, int size) {
     if (!f.HasHeader()) {
-      Damage(f, Say("the file is %d bytes long, shorter than its 128-byte header", static_cast<int>(f.bytes.size())));
+      Damage(f, Say("the file is %d bytes long, shorter than its 128-byte header", static_cast<int>(f.bytes.size())),
+             data_file ? LostHeaderRemedy(f) : "");
       return false;
     }
     const HeaderFields& h = f.h;
@@ -58,7 +59,8 @@ struct Checker {
     if (data_file) {
       if (h.kind != kDataFileKind) Damage(f, Say("the header's file kind is %d; a data file has %d", h.kind, kDataFileKind));
       if (h.record_length != size) {
-        Damage(f, Say("the header gives a record length of %d; this file has records of %d bytes", h.record_length, size));
+        Damage(f, Say("the header gives a record length of %d; this file has records of %d bytes", h.record_length, size),
+               LostHeaderRemedy(f));
         usable = false;
       }
     } else {
@@ -76,7 +78,9 @@ struct Checker {
     if (h.flag != 0) rep.damaged.push_back({f.name, "the open-for-update flag is set: an update was interrupted, and the program refuses the file (error -6)"});
     if (h.in_use < 0 || h.free_list < 0 || h.root < 0 || h.keys < 0) {
       Damage(f, "the header holds a negative count");
-      usable = false;
+      // A data file's records are found by their length alone; a key
+      // file's tree is not to be followed from such a header.
+      if (!data_file) usable = false;
     }
     if (usable) {
       size_t body = f.bytes.size() - kHeaderSize;
@@ -85,6 +89,15 @@ struct Checker {
                       static_cast<int>(body % h.record_length), f.Records() + 1));
     }
     return usable;
+  }
+
+  // A data file whose records cannot be found from its header: repair
+  // cannot tell its records apart either.
+  static std::string LostHeaderRemedy(const FileImage& f) {
+    if (f.name == kPreparerFileName)
+      return "put back a copy of " + f.name + " from a backup, or take the " + f.name +
+             " of a new installation (t88-data init in an empty folder) and enter the preparers again";
+    return "put back a copy of " + f.name + " from a backup: without its header its records cannot be found";
   }
 
   // Records handed out by lioAvl: in use plus free is every record.
@@ -213,7 +226,9 @@ struct Checker {
       if (n == 0)
         Damage(sf, Say("return %05ld (search key \"%s\") has no entry in the name-search file", ref, Printable(key).c_str()));
       if (IsEndKey(key))
-        Damage(sf, Say("return %05ld has the search key \"%s\", which cannot be filed", ref, Printable(key).c_str()));
+        Damage(sf, Say("return %05ld has the search key \"%s\", which cannot be filed", ref, Printable(key).c_str()),
+               Say("choose return %05ld by its reference number on the Taxpayer Information screen and give it "
+                   "a search key that begins with neither a blank nor \"~\"", ref));
     }
     std::set<long> orphaned;
     for (const StoredRecord& r : in.records)
@@ -229,21 +244,28 @@ struct Checker {
       Damage(f, Say("the file holds %d preparer records; the program needs %d", f.Records(), kPreparers));
     for (int32_t n = 1; n <= f.Records() && n <= kPreparers; ++n) {
       int32_t own = static_cast<int32_t>(GetLe32(f.Record(n)));
-      if (own != 0 && own != n) Damage(f, Say("preparer record %d carries the number %d", n, own));
+      if (own != 0 && own != n)
+        Damage(f, Say("preparer record %d carries the number %d", n, own),
+               Say("the program takes preparer %d for unused: enter preparer %d again on the Preparer Setup screen",
+                   n, n));
     }
   }
 
   void Options() {
     FileImage& f = in.options;
     if (!Readable(f)) return;
+    const std::string remedy = "put back a copy of " + f.name + " from a backup, or take the " + f.name +
+                               " of a new installation (t88-data init in an empty folder), whose printer "
+                               "settings and colours are the defaults";
     if (f.bytes.size() != static_cast<size_t>(kOptSize)) {
-      Damage(f, Say("the file is %d bytes long; the options record has %d", static_cast<int>(f.bytes.size()), kOptSize));
+      Damage(f, Say("the file is %d bytes long; the options record has %d", static_cast<int>(f.bytes.size()), kOptSize),
+             remedy);
       return;
     }
     std::vector<uint8_t> opt = f.bytes;
     ScrambleOpt(opt.data(), kOptSize, 0);
     if (std::memcmp(opt.data() + kOptVersion, kOptVersionText, kOptVersionLength) != 0)
-      Damage(f, "the options record does not carry the version \"1040-1.0\"");
+      Damage(f, "the options record does not carry the version \"1040-1.0\"", remedy);
   }
 };
 
@@ -278,6 +300,22 @@ std::string FormatReport(const CheckReport& r) {
   for (const Finding& f : r.unreadable) out += f.file + ": " + f.text + "\n";
   for (const Finding& f : r.damaged) out += f.file + ": " + f.text + "\n";
   for (const Finding& f : r.notes) out += f.file + ": note: " + f.text + "\n";
+  return out;
+}
+
+std::string FormatRemedies(const CheckReport& r) {
+  if (r.damaged.empty()) return "";
+  std::string out;
+  bool mendable = false;
+  for (const Finding& f : r.damaged) {
+    if (f.remedy.empty()) {
+      mendable = true;
+      continue;
+    }
+    if (out.empty()) out = "\"t88-data repair\" cannot mend:\n";
+    out += "  " + f.file + ": " + f.text + "; " + f.remedy + "\n";
+  }
+  if (mendable && !out.empty()) out += "\"t88-data repair\" can mend the rest\n";
   return out;
 }
 

@@ -17,6 +17,9 @@ namespace storage {
 struct Finding {
   std::string file;  // the file's name
   std::string text;
+  // Damage that t88-data repair does not mend: what must be done instead.
+  // Empty when repair mends it.
+  std::string remedy;
 };
 
 struct CheckReport {
@@ -55,5 +58,9 @@ CheckReport CheckInstallation(const std::string& dir);
 
 // One line per finding: "T88SC.KEY: page 4 holds 9 keys ...".
 std::string FormatReport(const CheckReport& r);
+
+// For each finding that repair does not mend, what must be done instead,
+// and whether repair mends the rest. Empty when repair mends every one.
+std::string FormatRemedies(const CheckReport& r);
 
 }  // namespace storage

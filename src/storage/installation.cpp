@@ -76,6 +76,7 @@ bool MakeOptions(const std::string& path, std::string& why) {
   int fd = platform::Open(path.c_str(), platform::OpenMode::CreateNew);
   if (fd < 0) return why = Failure("cannot create", path, platform::LastError()), false;
   bool ok = platform::WriteAt(fd, opt, kOptSize, 0) == kOptSize;
+  ok = ok && platform::Sync(fd) == 0;
   ok = platform::Close(fd) == 0 && ok;
   if (!ok) why = Failure("cannot write", path, platform::LastError());
   return ok;
@@ -122,6 +123,11 @@ InstallResult CreateInstallation(const std::string& dir) {
             step(kPreparerFileName,
                  MakeDataFile(Join(dir, kPreparerFileName), kPreparerSize, kPreparers, why)) &&
             step(kOptionsFileName, MakeOptions(Join(dir, kOptionsFileName), why));
+  // The new files' names are on the disk too, not only their bytes.
+  if (ok && platform::SyncDirectory(dir.empty() ? "." : dir.c_str()) != 0) {
+    why = Failure("cannot flush the directory", dir, platform::LastError());
+    ok = false;
+  }
   result.ok = ok;
   result.message = why;
   if (!ok) {

@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kMaxPage = PageSize(kMaxKeyLength);
 
+// What InsertOrSearch does with the key: file it when missing, only look
+// for it, or give an existing key a new value.
+constexpr uint8_t kSearchMode = 0;
+constexpr uint8_t kInsertMode = 1;
+constexpr uint8_t kReplaceMode = 2;
+
 KeyEngine& E = Engine;
 
 // Copies at most `limit` characters of `key` into `dest` and ends it.
@@ -88,6 +94,16 @@ int32_t Subtree(const Page& p, int r) { return r < 0 ? p.p0 : p.item[r].child; }
 
 // ---- insert and search ----------------------------------------------------
 
+// The new pages an insert below `levels` pages of path will take: one for
+// each full page from the leaf up, and a new root when every one is full.
+// Known before anything is written, so that a damaged free list stops the
+// insert while the tree is still whole.
+int PagesNeeded(int levels) {
+  int n = 0;
+  while (n < levels && E.full[levels - 1 - n]) ++n;
+  return n == levels ? n + 1 : n;
+}
+
 int InsertIntoPage(Page& p, int r) {
   Item& u = E.emerging;
   if (p.m < kPageKeys) {
@@ -131,7 +147,8 @@ int InsertStep(Page& p, int32_t n, int level) {
   if (n == 0) {
     CutKey(s.current_key, x, kMaxKeyLength);
     E.h = 0;
-    if (!E.insert_mode) return 0;
+    if (E.insert_mode != kInsertMode) return 0;
+    if (int e = lioCheckAvl(E.slot, PagesNeeded(level))) return e;
     CutKey(E.emerging.key, x, kMaxKeyLength);
     E.emerging.value = E.value;
     E.emerging.child = 0;
@@ -145,9 +162,14 @@ int InsertStep(Page& p, int32_t n, int level) {
     E.result = p.item[at.k].value;
     CutKey(s.current_key, x, kMaxKeyLength);
     E.h = 0;
-    return 0;
+    if (E.insert_mode != kReplaceMode) return 0;
+    // One page write: the page holds the old value or the new one.
+    p.item[at.k].value = E.value;
+    return WritePage(n, p);
   }
   int32_t q = Subtree(p, at.r);
+  if (level >= kPathEntries) return kErrCorrupt;
+  E.full[level] = p.m == kPageKeys;
   Page child;
   if (q != 0) {
     if (s.depth >= kPathEntries || level >= kPathEntries) return kErrCorrupt;
@@ -380,7 +402,9 @@ int ReadPage(int slot, int32_t number, Page& page) {
     if (page.item[i].key[0] == '\0') return kErrCorrupt;
     if (i > 0 && std::strcmp(page.item[i - 1].key, page.item[i].key) >= 0) return kErrCorrupt;
   }
-  if (page.p0 != 0 && page.m == 0) return kErrCorrupt;
+  // Every page of a tree holds a key: the root 1 to 20, the others 10 to
+  // 20. A page of none is a free page or damage.
+  if (page.m == 0) return kErrCorrupt;
   return 0;
 }
 
@@ -396,9 +420,17 @@ int32_t lioInsert(int slot, const char* key, int32_t value) {
 }
 
 int32_t lioSearch(int slot, const char* key) {
-  E.insert_mode = 0;
+  E.insert_mode = kSearchMode;
   int32_t r = InsertOrSearch(slot, key, 0);
-  E.insert_mode = 1;
+  E.insert_mode = kInsertMode;
+  return r;
+}
+
+int32_t lioReplace(int slot, const char* key, int32_t value) {
+  if (value < 0 || value > kMax24) return kErrRange;
+  E.insert_mode = kReplaceMode;
+  int32_t r = InsertOrSearch(slot, key, value);
+  E.insert_mode = kInsertMode;
   return r;
 }
 

@@ -48,6 +48,9 @@ struct KeyEngine {
   char emerging_key[kMaxKeyLength + 1];
   uint8_t h;
   uint8_t insert_mode = 1;
+  // Insert: whether the page at each level of the path is full, so that
+  // the pages a split will need are known before the first write.
+  uint8_t full[kPathEntries + 1];
   PageStackEntry stack[kPageStack];
   // The file of the running operation.
   int slot;
@@ -62,6 +65,10 @@ void lioInit();
 int32_t lioSearch(int slot, const char* key);
 int32_t lioInsert(int slot, const char* key, int32_t value);
 int32_t lioDelete(int slot, const char* key);
+// Gives the existing key `key` the value `value` by rewriting the one page
+// that holds it; the old value, or 0 when the key is not on file (nothing
+// is filed then).
+int32_t lioReplace(int slot, const char* key, int32_t value);
 int32_t lioSeek(int slot, const char* key, char* out);
 int32_t lioNext(int slot, char* out);
 int32_t lioPrev(int slot, char* out);

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/cp437.h"
 
 namespace storage {
@@ -35,21 +37,6 @@ std::string Utf8(const std::string& cp437) {
   std::string out;
   for (unsigned char c : cp437) PutUtf8(out, c >= 0x20 && c < 0x7F ? c : platform::kCp437[c]);
   return out;
-}
-
-std::string Quoted(const std::string& cp437) {
-  std::string out = "\"";
-  for (unsigned char c : cp437) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      PutUtf8(out, platform::kCp437[c]);
-    }
-  }
-  return out + "\"";
 }
 
 std::string Trimmed(const std::string& s) {
@@ -101,27 +88,46 @@ void TextRecord(std::string& out, const StoredRecord& r) {
   for (const Run& run : TextRuns(r.text)) out += Say("    text at %d: ", run.at) + "\"" + Utf8(run.text) + "\"\n";
 }
 
-void JsonRecord(std::string& out, const StoredRecord& r) {
-  out += "{\"code\": " + Quoted(CodeOf(r)) + ", \"instance\": " + Quoted(InstanceOf(r)) +
-         ", \"key\": " + Quoted(r.key);
+// The record as a JSON object, members in the order they are written.
+nlohmann::ordered_json JsonRecord(const StoredRecord& r) {
+  nlohmann::ordered_json j;
+  j["code"] = Utf8(CodeOf(r));
+  j["instance"] = Utf8(InstanceOf(r));
+  j["key"] = Utf8(r.key);
   if (!r.ok) {
-    out += ", \"damaged\": " + Quoted(r.fault) + "}";
-    return;
+    j["damaged"] = Utf8(r.fault);
+    return j;
   }
-  out += ", \"numbers\": {";
-  bool first = true;
-  for (size_t i = 0; i < r.values.size(); ++i) {
-    if (r.values[i] == 0) continue;
-    out += Say("%s\"%d\": %ld", first ? "" : ", ", static_cast<int>(i), static_cast<long>(r.values[i]));
-    first = false;
+  nlohmann::ordered_json numbers = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < r.values.size(); ++i)
+    if (r.values[i] != 0) numbers[std::to_string(i)] = r.values[i];
+  j["numbers"] = numbers;
+  nlohmann::ordered_json text = nlohmann::ordered_json::array();
+  for (const Run& run : TextRuns(r.text)) text.push_back({{"at", run.at}, {"text", Utf8(run.text)}});
+  j["text"] = text;
+  return j;
+}
+
+// The library's compact form with a blank after every colon and comma,
+// as people write JSON by hand (strings never hold a raw control byte, so
+// only the library's own separators are touched).
+std::string Spaced(const nlohmann::ordered_json& j) {
+  std::string compact = j.dump();
+  std::string out;
+  bool in_string = false, escaped = false;
+  for (char c : compact) {
+    out += c;
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == ':' || c == ',') {
+      out += ' ';
+    }
   }
-  out += "}, \"text\": [";
-  first = true;
-  for (const Run& run : TextRuns(r.text)) {
-    out += Say("%s{\"at\": %d, \"text\": ", first ? "" : ", ", run.at) + Quoted(run.text) + "}";
-    first = false;
-  }
-  out += "]}";
+  return out;
 }
 
 }  // namespace
@@ -136,18 +142,22 @@ std::string DumpReturns(const Installation& in, long ref, bool json) {
   }
   std::string out;
   if (json) out += "{\"returns\": [";
+  // JSON: the document's frame puts each return and each record on a line
+  // of its own; everything inside them is written by the library.
   bool first = true;
   for (const auto& [number, ret] : returns) {
     std::string key = ret.tp ? TaxpayerSearchKey(*ret.tp) : "";
     std::string names = ret.tp ? Trimmed(TaxpayerNames(*ret.tp)) : "";
     if (json) {
-      out += Say("%s\n {\"ref\": %ld, \"search_key\": ", first ? "" : ",", number) +
-             (ret.tp ? Quoted(key) : "null") + ", \"names\": " + (ret.tp ? Quoted(names) : "null") +
-             ", \"records\": [";
-      for (size_t i = 0; i < ret.records.size(); ++i) {
-        out += i ? ",\n  " : "\n  ";
-        JsonRecord(out, *ret.records[i]);
-      }
+      nlohmann::ordered_json head;
+      head["ref"] = number;
+      head["search_key"] = ret.tp ? nlohmann::ordered_json(Utf8(key)) : nlohmann::ordered_json();
+      head["names"] = ret.tp ? nlohmann::ordered_json(Utf8(names)) : nlohmann::ordered_json();
+      std::string opening = Spaced(head);
+      opening.pop_back();  // the records follow inside the same object
+      out += (first ? "\n " : ",\n ") + opening + ", \"records\": [";
+      for (size_t i = 0; i < ret.records.size(); ++i)
+        out += (i ? ",\n  " : "\n  ") + Spaced(JsonRecord(*ret.records[i]));
       out += "]}";
     } else {
       out += Say("return %05ld", number);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "storage/byte_order.h"
@@ -34,30 +35,56 @@ int64_t RecordOffset(const FileSlot& s, int32_t n) {
   return off;
 }
 
-int ReadHeader(const FileSlot& s, uint8_t* header) {
-  ssize_t n = platform::ReadAt(Fd(s), header, kHeaderSize, 0);
+int WriteFlag(FileSlot& s, uint8_t flag) {
+  ssize_t n = platform::WriteAt(Fd(s), &flag, 1, kHdrFlag);
   if (n < 0 && PositionError()) return kErrSeek;
-  if (n != kHeaderSize) return kErrShort;
+  if (n != 1) return kErrHeader;
+  s.unsynced = 1;
   return 0;
 }
 
-int WriteHeader(const FileSlot& s, const uint8_t* header) {
-  ssize_t n = platform::WriteAt(Fd(s), header, kHeaderSize, 0);
-  if (n < 0 && PositionError()) return kErrSeek;
-  if (n != kHeaderSize) return kErrHeader;
+int SyncFile(FileSlot& s) {
+  if (platform::Sync(Fd(s)) != 0) return kErrSync;
+  s.unsynced = 0;
   return 0;
 }
 
 // Sets the open-for-update flag on disk before the first record write
-// since the last flush.
+// since the last flush, and waits for the disk: a record write must never
+// reach it ahead of the flag. kErrHeader when the flag cannot be written.
 int Mark(FileSlot& s) {
   if (s.dirty) return 0;
   s.dirty = 1;
-  uint8_t header[kHeaderSize];
-  int r = ReadHeader(s, header);
-  if (r) return r;
-  header[kHdrFlag] = 1;
-  return WriteHeader(s, header);
+  if (WriteFlag(s, 1)) return kErrHeader;
+  return SyncFile(s);
+}
+
+// Writes each counter that differs from the header on disk, alone: a
+// write cut short can then spoil only a counter that was changing anyway
+// (which the repair recounts), never the header's shape or a counter the
+// file's kind never changes.
+int WriteCounter(FileSlot& s, int32_t value, int32_t& on_disk, int offset) {
+  if (value == on_disk) return 0;
+  uint8_t b[4];
+  PutLe32(b, static_cast<uint32_t>(value));
+  ssize_t n = platform::WriteAt(Fd(s), b, sizeof b, offset);
+  if (n < 0 && PositionError()) return kErrSeek;
+  if (n != sizeof b) return kErrHeader;
+  on_disk = value;
+  s.unsynced = 1;
+  return 0;
+}
+
+int WriteCounters(FileSlot& s) {
+  if (int r = WriteCounter(s, s.free_list, s.disk_free_list, kHdrFreeList)) return r;
+  if (int r = WriteCounter(s, s.root, s.disk_root, kHdrRoot)) return r;
+  if (int r = WriteCounter(s, s.keys, s.disk_keys, kHdrKeys)) return r;
+  return WriteCounter(s, s.in_use, s.disk_in_use, kHdrInUse);
+}
+
+bool CountersOnDisk(const FileSlot& s) {
+  return s.free_list == s.disk_free_list && s.root == s.disk_root && s.keys == s.disk_keys &&
+         s.in_use == s.disk_in_use;
 }
 
 // A header that this layer could not work with: a key length that pages
@@ -73,9 +100,81 @@ bool HeaderUsable(const FileSlot& s) {
   return s.in_use >= 0 && s.free_list >= 0 && s.root >= 0 && s.keys >= 0;
 }
 
+// Records lioAvl handed out in this run and lioFree has not taken back,
+// by slot and record number: a free list that leads to one of them again
+// runs in a circle.
+std::vector<uint8_t> HandedOut[kSlots];
+
+bool IsHandedOut(int slot, int32_t n) {
+  const std::vector<uint8_t>& out = HandedOut[slot];
+  return n >= 0 && static_cast<size_t>(n) < out.size() && out[static_cast<size_t>(n)];
+}
+
+void SetHandedOut(int slot, int32_t n, bool out) {
+  std::vector<uint8_t>& v = HandedOut[slot];
+  if (n < 0) return;
+  if (static_cast<size_t>(n) >= v.size()) {
+    if (!out) return;
+    v.resize(static_cast<size_t>(n) + 1, 0);
+  }
+  v[static_cast<size_t>(n)] = out ? 1 : 0;
+}
+
+bool ZeroFrom(const uint8_t* record, int from, int length) {
+  for (int i = from; i < length; ++i)
+    if (record[i] != 0) return false;
+  return true;
+}
+
+// Whether record n is what the file's counters say it is before it is
+// handed out: from the free list, a whole record inside the file holding
+// nothing behind its link; past the end of the list, a record that does
+// not exist yet (or holds nothing at all). Neither may be out already.
+// A record in use elsewhere would otherwise be overwritten. 0, with the
+// next free record's number in `link`, or a negative code.
+int CheckHandOut(int slot, const FileSlot& s, int32_t n, bool from_free_list, int32_t& link) {
+  static uint8_t record[0x10000];
+  link = 0;
+  if (n < 1 || IsHandedOut(slot, n)) return kErrCorrupt;
+  if (from_free_list) {
+    if (int r = lioRead(slot, n, record)) return r;
+    link = static_cast<int32_t>(GetLe32(record));
+    if (link < 0 || !ZeroFrom(record, 4, s.record_length)) return kErrCorrupt;
+    return 0;
+  }
+  int64_t off = RecordOffset(s, n);
+  if (off < 0) return kErrSeek;
+  ssize_t got = platform::ReadAt(Fd(s), record, s.record_length, off);
+  if (got < 0) return PositionError() ? kErrSeek : kErrShort;
+  if (got == 0) return 0;  // past the end of the file
+  if (got != s.record_length || !ZeroFrom(record, 0, s.record_length)) return kErrCorrupt;
+  return 0;
+}
+
 }  // namespace
 
 bool SlotOpen(int slot) { return Slot(slot) != nullptr; }
+
+int lioCheckAvl(int slot, int count) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  if (count > kPathEntries + 1) count = kPathEntries + 1;
+  int32_t seen[kPathEntries + 1];
+  int32_t head = s->free_list;
+  int32_t in_use = s->in_use;
+  for (int i = 0; i < count; ++i) {
+    const bool listed = head != 0;
+    const int32_t n = listed ? head : in_use + 1;
+    for (int j = 0; j < i; ++j)
+      if (seen[j] == n) return kErrCorrupt;
+    int32_t link = 0;
+    if (int r = CheckHandOut(slot, *s, n, listed, link)) return r;
+    seen[i] = n;
+    if (listed) head = link;
+    ++in_use;
+  }
+  return 0;
+}
 
 int lioCreate(const char* path, int size, int kind) {
   int probe = platform::Open(path, platform::OpenMode::Read);
@@ -98,8 +197,10 @@ int lioCreate(const char* path, int size, int kind) {
   header[kHdrKeyLength] = static_cast<uint8_t>(size);
   PutLe16(header + kHdrRecordLength, static_cast<uint32_t>(record_length));
   ssize_t n = platform::WriteAt(fd, header, kHeaderSize, 0);
+  bool synced = n == kHeaderSize && platform::Sync(fd) == 0;
   platform::Close(fd);
-  return n == kHeaderSize ? 0 : kErrHeader;
+  if (n != kHeaderSize) return kErrHeader;
+  return synced ? 0 : kErrSync;
 }
 
 int lioOpen(const char* path) {
@@ -127,41 +228,54 @@ int lioOpen(const char* path) {
   s.kind = static_cast<int8_t>(header[kHdrKind]);
   s.record_length = static_cast<uint16_t>(GetLe16(header + kHdrRecordLength));
   s.root = static_cast<int32_t>(GetLe32(header + kHdrRoot));
+  s.disk_free_list = s.free_list;
+  s.disk_in_use = s.in_use;
+  s.disk_keys = s.keys;
+  s.disk_root = s.root;
   if (!HeaderUsable(s)) {
     platform::Close(fd);
     return kErrShort;
   }
   s.handle = fd + 1;
   Files.slot[slot] = s;
+  HandedOut[slot].clear();
   return slot;
 }
 
 int lioFlush(int slot) {
   FileSlot* s = Slot(slot);
   if (!s) return kErrSeek;
-  uint8_t header[kHeaderSize];
-  int r = ReadHeader(*s, header);
-  if (r) return r;
-  PutLe32(header + kHdrFreeList, static_cast<uint32_t>(s->free_list));
-  header[kHdrFlag] = s->held ? 1 : 0;
-  PutLe32(header + kHdrInUse, static_cast<uint32_t>(s->in_use));
-  PutLe32(header + kHdrKeys, static_cast<uint32_t>(s->keys));
-  PutLe32(header + kHdrRoot, static_cast<uint32_t>(s->root));
-  s->dirty = s->held;
-  return WriteHeader(*s, header);
+  if (!s->dirty && CountersOnDisk(*s)) return 0;
+  // Counters changed without a record write (a record handed out and not
+  // yet written) are covered by the flag like any other change.
+  if (int r = Mark(*s)) return r;
+  if (int r = WriteCounters(*s)) return r;
+  if (int r = SyncFile(*s)) return r;
+  if (s->held) return 0;
+  // Everything the flag covered is on the disk; clearing it needs no wait
+  // of its own (a clear lost to a power cut leaves the file for the repair,
+  // with nothing missing).
+  s->dirty = 0;
+  return WriteFlag(*s, 0);
+}
+
+int lioSync(int slot) {
+  FileSlot* s = Slot(slot);
+  if (!s) return kErrSeek;
+  return SyncFile(*s);
 }
 
 int lioMark(int slot) {
   FileSlot* s = Slot(slot);
   if (!s) return kErrSeek;
-  return Mark(*s) ? kErrHeader : 0;
+  return Mark(*s);
 }
 
 int lioHold(int slot) {
   FileSlot* s = Slot(slot);
   if (!s) return kErrSeek;
   s->held = 1;
-  return Mark(*s) ? kErrHeader : 0;
+  return Mark(*s);
 }
 
 int lioRelease(int slot) {
@@ -175,8 +289,11 @@ int lioClose(int slot) {
   FileSlot* s = Slot(slot);
   if (!s) return 0;
   int r = lioFlush(slot);
+  // A clean close leaves the flag's clearing on the disk as well.
+  if (s->unsynced && r == 0) r = SyncFile(*s);
   platform::Close(Fd(*s));
   *s = FileSlot{};
+  HandedOut[slot].clear();
   return r;
 }
 
@@ -185,6 +302,7 @@ void lioAbandon(int slot) {
   if (!s) return;
   platform::Close(Fd(*s));
   *s = FileSlot{};
+  HandedOut[slot].clear();
 }
 
 int lioRead(int slot, int32_t n, void* buffer) {
@@ -200,7 +318,7 @@ int lioRead(int slot, int32_t n, void* buffer) {
 int lioWrite(int slot, int32_t n, const void* buffer) {
   FileSlot* s = Slot(slot);
   if (!s) return kErrSeek;
-  if (Mark(*s)) return kErrHeader;
+  if (int r = Mark(*s)) return r;
   int64_t off = RecordOffset(*s, n);
   if (off < 0) return kErrSeek;
   ssize_t put = platform::WriteAt(Fd(*s), buffer, s->record_length, off);
@@ -211,13 +329,13 @@ int lioWrite(int slot, int32_t n, const void* buffer) {
 int32_t lioAvl(int slot) {
   FileSlot* s = Slot(slot);
   if (!s) return kErrSeek;
-  if (s->free_list == 0) return ++s->in_use;
-  static uint8_t record[0x10000];
-  int r = lioRead(slot, s->free_list, record);
-  if (r) return r;
-  int32_t n = s->free_list;
-  s->free_list = static_cast<int32_t>(GetLe32(record));
+  const bool listed = s->free_list != 0;
+  const int32_t n = listed ? s->free_list : s->in_use + 1;
+  int32_t link = 0;
+  if (int r = CheckHandOut(slot, *s, n, listed, link)) return r;
+  if (listed) s->free_list = link;
   ++s->in_use;
+  SetHandedOut(slot, n, true);
   return n;
 }
 
@@ -231,6 +349,7 @@ int lioFree(int slot, int32_t n) {
   if (r) return r;
   --s->in_use;
   s->free_list = n;
+  SetHandedOut(slot, n, false);
   return 0;
 }
 

@@ -6,6 +6,14 @@
 // dirty the header on disk carries the open-for-update flag, and a file
 // whose header carries it is never opened. Counters change in the slot and
 // reach the header only at lioFlush.
+//
+// Flushes to the disk: the flag is set by writing its one byte and waiting
+// for the disk (fdatasync) before the first record write since the last
+// flush, so no record write can reach the disk ahead of it. lioFlush writes
+// only the counters that changed, each alone (never the header's shape:
+// kind, lengths), waits for the disk, and only then clears the flag with a
+// one-byte write; a header write cut short therefore always lies under a
+// set flag and spoils at most a counter that the repair recounts.
 #pragma once
 
 #include <cstdint>
@@ -40,11 +48,14 @@ inline constexpr int kErrOpen = -4;
 inline constexpr int kErrRange = -5;
 inline constexpr int kErrFlagged = -6;
 // A page or record that does not hold what its file promises (a key count
-// above 20, a child 0 inside an inner page, a path deeper than any tree).
+// above 20, a child 0 inside an inner page, a path deeper than any tree, a
+// record about to be handed out that is not free).
 inline constexpr int kErrCorrupt = -9;
 inline constexpr int kErrExists = -7;
 inline constexpr int kErrCreate = -8;
 inline constexpr int kErrNoSlot = -10;
+// The disk did not confirm the file's writes (fdatasync failed).
+inline constexpr int kErrSync = -11;
 
 struct FileSlot {
   int16_t key_length = 0;
@@ -57,6 +68,12 @@ struct FileSlot {
   int32_t keys = 0;
   int32_t free_list = 0;
   int32_t root = 0;
+  // The counters as the header on disk holds them.
+  int32_t disk_in_use = 0;
+  int32_t disk_keys = 0;
+  int32_t disk_free_list = 0;
+  int32_t disk_root = 0;
+  uint8_t unsynced = 0;  // written since the disk last confirmed
   int8_t depth = 0;
   int32_t path[kPathEntries] = {};
   char current_key[kMaxKeyLength + 1] = {};
@@ -73,9 +90,21 @@ int lioClose(int slot);
 int lioFlush(int slot);
 int lioRead(int slot, int32_t n, void* buffer);
 int lioWrite(int slot, int32_t n, const void* buffer);
+// Hands out a record number. Before it does, the record is checked to be
+// what the counters claim: a free record inside the file, blank behind its
+// link, or a new one past the end; and not handed out already in this run.
+// Any doubt returns kErrCorrupt and changes nothing.
 int32_t lioAvl(int slot);
+// Checks, as lioAvl would, the next `count` records that lioAvl would hand
+// out (at most kPathEntries + 1), without handing any out: for an update
+// that must know before its first write that it can have them. 0 or a
+// negative code.
+int lioCheckAvl(int slot, int count);
 int lioFree(int slot, int32_t n);
 int lioHandle(int slot);
+// Waits until every write to the file is on the disk, leaving its flag as
+// it is: an update's next step may then rely on them. 0 or kErrSync.
+int lioSync(int slot);
 
 // An update that spans several files (a return's taxpayer record and its
 // search entry) holds one of them flagged from its start to its end:

@@ -49,20 +49,15 @@ uint8_t TakeByte() {
   return b;
 }
 
-// Writes the full sub-record in Sr as the current Nextp entry, chained to
-// the record's next one (existing or new), and starts that one.
+// Writes the full sub-record in Sr as the current entry of the new chain,
+// chained to a newly handed-out next one, and starts that one.
 void WriteFullSubRecord() {
-  RecCtx& rc = *S.rc;
-  if (rc.Nextp[0] == 0) {
-    AvlRec(rc.Nextp[0]);
-    int16_t r = static_cast<int16_t>(lioInsert(ScKF, rc.Key, rc.Nextp[0]));
-    if (r <= 0) FatalN("lioInsert() error %d in PackByt()", r);
-  }
+  AvlRec(S.chain[S.entry]);
   if (S.entry + 1 >= kMaxSubRecords) Fatal("Too many sub-records in PackByt()");
-  PutLe16(S.Sr + kSrNext, static_cast<uint16_t>(AvlRec(rc.Nextp[S.entry + 1])));
+  PutLe16(S.Sr + kSrNext, static_cast<uint16_t>(AvlRec(S.chain[S.entry + 1])));
   PutLe16(S.Sr + kSrCrc, Crc16(S.Sr, kSrCrc));
   ++S.SrCount;
-  int r = lioWrite(ScDF, rc.Nextp[S.entry], S.Sr);
+  int r = lioWrite(ScDF, S.chain[S.entry], S.Sr);
   if (r < 0) FatalN("lioWrite() error %d in PackByt()", r);
   ++S.entry;
   ++S.Sr[kSrSeq];
@@ -235,7 +230,13 @@ void PutRec(RecCtx& rc, int16_t force) {
   rc.Exists = 1;
   if (rc.NVal > kMaxValues) Fatal("Numeric record too large in PutRec()");
 
+  // Copy on write: the new version goes to sub-records that no key names
+  // (from the free list or the end of the file) and is on the disk before
+  // the key names it; the old chain stays whole and reachable until then
+  // and is freed only once the key file is on the disk.
+  int16_t fresh[kMaxSubRecords] = {};
   S.rc = &rc;
+  S.chain = fresh;
   std::memset(S.Sr, 0, kSrSize);
   std::memcpy(S.Sr + kSrKey, rc.Key, kSrKeyLength);
   S.Sr[kSrSeq] = kFirstSeq;
@@ -245,27 +246,35 @@ void PutRec(RecCtx& rc, int16_t force) {
   bool produced = PackStream(rc);
   PutLe16(S.Sr + kSrNext, 0);
   if (produced) {
-    if (rc.Nextp[0] == 0) {
-      AvlRec(rc.Nextp[0]);
-      int16_t r = static_cast<int16_t>(lioInsert(ScKF, rc.Key, rc.Nextp[0]));
-      if (r <= 0) FatalN("lioInsert() error %d in PutRec()", r);
-    }
+    AvlRec(fresh[S.entry]);
     std::memset(S.Sr + kSrData + S.pos, kFill, kSrDataLength - S.pos);
     PutLe16(S.Sr + kSrCrc, Crc16(S.Sr, kSrCrc));
     ++S.SrCount;
-    int r = lioWrite(ScDF, rc.Nextp[S.entry], S.Sr);
+    int r = lioWrite(ScDF, fresh[S.entry], S.Sr);
     if (r < 0) FatalN("lioWrite() error %d in PutRec()", r);
-    ++S.entry;
+    if (int f = lioSync(ScDF)) FatalN("lioSync(ScDF) error %d in PutRec()", f);
+    if (rc.Nextp[0] == 0) {
+      int32_t k = lioInsert(ScKF, rc.Key, fresh[0]);
+      if (k <= 0) FatalN("lioInsert() error %d in PutRec()", k);
+    } else {
+      int32_t k = lioReplace(ScKF, rc.Key, fresh[0]);
+      if (k <= 0) FatalN("lioReplace() error %d in PutRec()", k);
+      if (k != rc.Nextp[0]) Fatal("Sr.SrNext!=Nextp[0] in PutRec()");
+    }
   } else if (rc.Nextp[0] != 0) {
+    // As in an erase, the data file says it is being updated before the
+    // key goes, or a cut in between leaves it clean with sub-records that
+    // no key names.
+    if (int m = lioMark(ScDF)) FatalN("lioMark(ScDF) error %d in PutRec()", m);
     int32_t r = lioDelete(ScKF, rc.Key);
     if (r < 0) FatalN("lioDelete() error %d in PutRec()", r);
   }
-  for (; S.entry < kMaxSubRecords && rc.Nextp[S.entry] != 0; ++S.entry) {
-    int r = lioFree(ScDF, rc.Nextp[S.entry]);
-    if (r < 0) FatalN("lioFree() error %d in PutRec()", r);
-    rc.Nextp[S.entry] = 0;
-  }
   if (int r = lioFlush(ScKF)) FatalN("lioFlush(ScKF) error %d in PutRec()", r);
+  for (int i = 0; i < kMaxSubRecords && rc.Nextp[i] != 0; ++i) {
+    int r = lioFree(ScDF, rc.Nextp[i]);
+    if (r < 0) FatalN("lioFree() error %d in PutRec()", r);
+  }
+  std::memcpy(rc.Nextp, fresh, sizeof fresh);
   if (int r = lioFlush(ScDF)) FatalN("lioFlush(ScDF) error %d in PutRec()", r);
 }
 

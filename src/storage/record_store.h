@@ -3,6 +3,10 @@
 // sub-records of the screen data file, chained by number and each protected
 // by a CRC; the screen key file maps the record's key to its first
 // sub-record. Every storage failure stops the program with a message.
+// A record already on file is stored copy on write: its new chain goes to
+// other sub-records and is on the disk before the key names it, and the old
+// chain is freed only after the key file is on the disk (the order of every
+// update's writes and waits is listed in this folder's README.md).
 //
 // Sub-record layout: 0 key (11 bytes), 11 sequence character (30h + place
 // in the chain), 12 next sub-record (16-bit LE, 0 in the last), 14 the next
@@ -33,6 +37,7 @@ struct RecordStore {
   int entry;    // current Nextp entry
   uint8_t seq;  // expected sequence character while reading
   RecCtx* rc;   // the context being read or written
+  int16_t* chain;  // the sub-record numbers PutRec is writing (a new chain)
   int16_t SrCount;  // sub-records read by the last GetRec / written by the last PutRec
 };
 inline RecordStore Store;

@@ -39,7 +39,7 @@ bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes, std:
   int fd = platform::Open(path.c_str(), platform::OpenMode::CreateNew);
   if (fd < 0) return why = "cannot create " + path + ": " + std::strerror(platform::LastError()), false;
   ssize_t n = bytes.empty() ? 0 : platform::WriteAt(fd, bytes.data(), bytes.size(), 0);
-  bool ok = n == static_cast<ssize_t>(bytes.size());
+  bool ok = n == static_cast<ssize_t>(bytes.size()) && platform::Sync(fd) == 0;
   if (!ok) why = "cannot write " + path + ": " + std::strerror(platform::LastError());
   if (platform::Close(fd) != 0 && ok) {
     why = "cannot close " + path + ": " + std::strerror(platform::LastError());
@@ -48,20 +48,36 @@ bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes, std:
   return ok;
 }
 
+// The folder that holds `path`.
+std::string Folder(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Renames the rebuilt file (already on the disk) over the old one and
+// flushes the folder, so that after a power cut the name gives the old
+// file or the new one, whole.
+bool RenameOver(const std::string& tmp, const std::string& path, std::string& why) {
+  if (::rename(tmp.c_str(), path.c_str()) != 0)
+    return why = "cannot rename " + tmp + ": " + std::strerror(errno), false;
+  if (platform::SyncDirectory(Folder(path).c_str()) != 0)
+    return why = "cannot flush the folder of " + path + ": " + std::strerror(platform::LastError()), false;
+  return true;
+}
+
 // Puts `bytes` in place of the file: written beside it, then renamed over.
 bool Replace(const FileImage& f, const std::vector<uint8_t>& bytes, std::string& why) {
   std::string tmp = f.path + ".new";
   if (!WriteWhole(tmp, bytes, why)) return false;
-  if (::rename(tmp.c_str(), f.path.c_str()) != 0)
-    return why = "cannot rename " + tmp + ": " + std::strerror(errno), false;
-  return true;
+  return RenameOver(tmp, f.path, why);
 }
 
 bool ClearFlag(const FileImage& f, std::string& why) {
   int fd = platform::Open(f.path.c_str(), platform::OpenMode::ReadWrite);
   if (fd < 0) return why = "cannot open " + f.path + ": " + std::strerror(platform::LastError()), false;
   uint8_t zero = 0;
-  bool ok = platform::WriteAt(fd, &zero, 1, kHdrFlag) == 1;
+  bool ok = platform::WriteAt(fd, &zero, 1, kHdrFlag) == 1 && platform::Sync(fd) == 0;
   ok = platform::Close(fd) == 0 && ok;
   if (!ok) why = "cannot clear the flag of " + f.path + ": " + std::strerror(platform::LastError());
   return ok;
@@ -86,9 +102,7 @@ bool RebuildKeyFile(const FileImage& f, int key_length, const std::map<std::stri
   }
   r = lioClose(slot);
   if (r < 0) return why = Say("cannot close %s (error %d)", tmp.c_str(), r), false;
-  if (::rename(tmp.c_str(), f.path.c_str()) != 0)
-    return why = "cannot rename " + tmp + ": " + std::strerror(errno), false;
-  return true;
+  return RenameOver(tmp, f.path, why);
 }
 
 bool Blank(const uint8_t* r, int length) {
@@ -116,6 +130,17 @@ std::string BackupFolder(const std::string& dir, long now) {
     path = base + "-" + std::to_string(i);
   }
   return path;
+}
+
+// A data file's header as the program needs it: the data file's kind, no
+// negative count (a data file has no root and no keys), no flag.
+void MendDataHeader(std::vector<uint8_t>& file) {
+  file[kHdrKind] = static_cast<uint8_t>(kDataFileKind);
+  PutLe32(file.data() + kHdrRoot, 0);
+  PutLe32(file.data() + kHdrKeys, 0);
+  for (int at : {kHdrFreeList, kHdrInUse})
+    if (static_cast<int32_t>(GetLe32(file.data() + at)) < 0) PutLe32(file.data() + at, 0);
+  file[kHdrFlag] = 0;
 }
 
 struct Repairer {
@@ -150,7 +175,10 @@ struct Repairer {
       kept[r.key] = r;
       prefixes.insert(r.key.substr(0, kSrKeyLength));
     }
-    if (in.key_tree_sound) return;
+    // An update cut short by a power cut may have torn a key page into
+    // keys that still form a tree: a file left flagged is not trusted to
+    // name every record either.
+    if (in.key_tree_sound && in.keys.h.flag == 0 && in.data.h.flag == 0) return;
     // The tree may have lost keys: every complete chain that starts in a
     // first sub-record and is not named yet comes back, under its key with
     // the number 0000 (the only one the program stores under).
@@ -186,8 +214,10 @@ struct Repairer {
 
   bool ScreenKeys() {
     std::map<std::string, int32_t> keys;
+    // End entries stay; an empty or unprintable one is what a torn page
+    // left, and could not be filed again.
     for (const KeyEntry& k : in.key_tree.keys)
-      if (IsEndKey(k.key)) keys[k.key] = k.value;
+      if (IsEndKey(k.key) && !k.key.empty() && Printable(k.key) == k.key) keys[k.key] = k.value;
     keys.emplace(kScreenHighEnd, 0);
     for (const auto& [key, r] : kept) keys[key] = r.chain.front();
     std::map<std::string, int32_t> old;
@@ -237,9 +267,11 @@ struct Repairer {
     }
     PutLe32(out.data() + kHdrFreeList, static_cast<uint32_t>(head));
     PutLe32(out.data() + kHdrInUse, static_cast<uint32_t>(used));
-    out[kHdrFlag] = 0;
+    MendDataHeader(out);
     if (!Replace(df, out, why)) return false;
     rep.done.push_back(Say("%s: free list rebuilt, %d sub-records in use, %d free", df.name.c_str(), used, freed));
+    if (df.h.kind != kDataFileKind || df.h.root != 0 || df.h.keys != 0)
+      rep.done.push_back(df.name + ": header's file kind and counts set right");
     return true;
   }
 
@@ -278,16 +310,19 @@ struct Repairer {
 
   bool Preparers() {
     const FileImage& f = in.preparers;
-    if (f.Records() >= kPreparers && f.h.flag == 0 && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
+    const bool header_sound = f.h.flag == 0 && f.h.kind == kDataFileKind && f.h.in_use >= 0 &&
+                              f.h.free_list >= 0 && f.h.root >= 0 && f.h.keys >= 0;
+    if (f.Records() >= kPreparers && header_sound && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
       return true;
     std::vector<uint8_t> out(f.bytes.begin(), f.bytes.begin() + kHeaderSize + int64_t{f.Records()} * kPreparerSize);
     if (f.Records() < kPreparers) {
       out.resize(kHeaderSize + size_t{kPreparerSize} * kPreparers, 0);
       rep.done.push_back(Say("%s: filled up with empty preparer records to %d", f.name.c_str(), kPreparers));
     }
-    out[kHdrFlag] = 0;
+    MendDataHeader(out);
     if (!Replace(f, out, why)) return false;
     if (f.h.flag) rep.done.push_back(f.name + ": open-for-update flag cleared");
+    if (!header_sound) rep.done.push_back(f.name + ": header's file kind and counts set right");
     return true;
   }
 
@@ -355,7 +390,7 @@ std::string FormatRepair(const RepairReport& r) {
   if (r.after.ExitStatus() == 0) {
     out += "the check now finds all files sound\n";
   } else {
-    out += "the check still finds:\n" + FormatReport(r.after);
+    out += "the check still finds:\n" + FormatReport(r.after) + FormatRemedies(r.after);
   }
   return out;
 }

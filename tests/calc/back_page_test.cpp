@@ -37,6 +37,9 @@ TEST_F(BackPage, StandardDeductionByBoxesStatusAndDependency) {
       {"joint, four boxes", 2, "YYYY", 'N', 'N', 0, 0, 4, 7400},
       {"separate, three boxes", 3, "YYYN", 'N', 'N', 0, 0, 3, 4300},
       {"widow(er), one box", 5, "NNYN", 'N', 'N', 0, 0, 1, 5600},
+      // No spouse on a widow(er)'s return: the spouse's boxes never count.
+      {"widow(er) counts two boxes at most", 5, "YYYY", 'N', 'N', 0, 0, 2, 6200},
+      {"widow(er), dependent, two boxes at 600", 5, "YYYN", 'Y', 'N', 0, 0, 2, 1700},
       {"dependent with little income gets 500", 1, "NNNN", 'Y', 'N', 300, 0, 0, 500},
       {"dependent limited to the basic amount", 1, "NNNN", 'Y', 'N', 3500, 0, 0, 3000},
       {"dependent plus one box", 1, "YNNN", 'Y', 'N', 3500, 0, 1, 3750},

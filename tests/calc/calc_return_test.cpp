@@ -163,7 +163,11 @@ TEST_F(CalcOnFiles, WholeJointReturn) {
   F(52) = 2;
   Store();
 
-  EXPECT_EQ(calc::CalcReturn(0), 0);
+  // The taxpayer's employer withheld FICA above the maximum: exception 3.
+  EXPECT_EQ(calc::CalcReturn(0), 1);
+  ASSERT_TRUE(Load("CALC"));
+  EXPECT_EQ(F(0), 3);
+  EXPECT_EQ(F(1), 0);
 
   // Front page: wages 70,000; interest 750 and 250; dividends 800;
   // business 5,000; total income 76,550 = AGI.
@@ -201,6 +205,38 @@ TEST_F(CalcOnFiles, WholeJointReturn) {
   EXPECT_EQ(F(55), 2243);
   EXPECT_EQ(RT(rt::Balance), 2243);
   EXPECT_EQ(TpAt(414), '2');
+}
+
+TEST_F(CalcOnFiles, ExcessFicaFromOneEmployerIsNoted) {
+  struct {
+    const char* name;
+    int32_t fica[3];  // cents, employer rows 0 to 2
+    const char* owners;
+    int expected_count;
+  } cases[] = {
+      {"one employer above the maximum", {350000, 0, 0}, "T     ", 1},
+      {"exactly the maximum", {337950, 0, 0}, "T     ", 0},
+      {"a spouse's row above it, after one below", {100000, 0, 337951}, "T   S ", 1},
+      {"two rows above it noted once", {350000, 400000, 0}, "T T   ", 1},
+      {"two employers below it: excess on the 1040, nothing to reclaim", {200000, 200000, 0},
+       "T T   ", 0},
+  };
+  RT(rt::FilingStatus) = 2;
+  for (const auto& c : cases) {
+    Load("W010");
+    Put(1, c.owners);
+    for (int k = 0; k < 3; ++k) F(15 + k) = c.fica[k];
+    calc::W2Handler(shell::evRecalc);
+    Store();
+    console::ClrScr();
+    EXPECT_EQ(calc::CalcReturn(0), c.expected_count) << c.name;
+    EXPECT_EQ(Load("CALC"), c.expected_count == 1) << c.name;
+    EXPECT_EQ(F(0), c.expected_count ? 3 : 0) << c.name;
+    EXPECT_EQ(F(1), 0) << c.name;
+    const std::string text = calc::ExceptionText[3];
+    EXPECT_EQ(ScreenRow(3, static_cast<int>(text.size())) == text, c.expected_count == 1)
+        << c.name;
+  }
 }
 
 TEST_F(CalcOnFiles, MissingScheduleIsComputedButNotCreated) {

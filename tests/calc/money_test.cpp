@@ -45,6 +45,16 @@ TEST(MulDivRound, QuotientBeyond32BitsIsLimited) {
   EXPECT_EQ(calc::MulDivRound(INT32_MAX, -INT32_MAX, 1), INT32_MIN);
 }
 
+TEST(MulDivRound64, ExactOnAmountsBeyond32Bits) {
+  EXPECT_EQ(calc::MulDivRound64(28, 2491044000, 100), 697492320);
+  EXPECT_EQ(calc::MulDivRound64(5, 214739408700, 100), 10736970435);
+  EXPECT_EQ(calc::MulDivRound64(15, 10, 100), 2);    // half rounds away from zero
+  EXPECT_EQ(calc::MulDivRound64(-15, 10, 100), -2);
+  EXPECT_EQ(calc::MulDivRound64(5, 9989, 100), 499);
+  EXPECT_EQ(calc::MulDivRound64(0, 5, 100), 0);
+  EXPECT_EQ(calc::MulDivRound64(5, 9, 0), 0);
+}
+
 TEST(PerMille, TakesRatesInTenthsOfAPercent) {
   EXPECT_EQ(calc::PerMille(75, 1000), 75);
   EXPECT_EQ(calc::PerMille(75, 1001), 75);

@@ -55,7 +55,10 @@ TEST_F(ScreenSession, JointReturnThroughTheScreensThenCalc) {
   Enter(31, "\n4000\n");
   Enter(32, "6000\n");
 
-  EXPECT_EQ(calc::CalcReturn(0), 0);
+  // The taxpayer's employer must refund what it withheld above the maximum.
+  EXPECT_EQ(calc::CalcReturn(0), 1);
+  ASSERT_TRUE(Read("CALC"));
+  EXPECT_EQ(F(0), 3);
 
   // W-2 worksheet: wages 50,000 and 20,000; FICA 3,380 (capped) and 1,502;
   // neither above 3,380, so no excess; withheld 7,000 + 2,500.

@@ -48,8 +48,24 @@ TEST(TaxFromTable, SurchargeGrowsUntilTheExemptionLimit) {
   EXPECT_EQ(calc::TaxFromTable(100000, 1, 0), 28000);
 }
 
-TEST(TaxFromTable, HugeIncomeDoesNotOverflow) {
-  EXPECT_GT(calc::TaxFromTable(999999999, 1, 1), 0);
+TEST(TaxFromTable, ExactBeyondThirtyTwoBitsOfCents) {
+  // From 21,474,837 on the income in cents no longer fits in 32 bits; the
+  // tax must go on growing at 28 % plus the surcharge.
+  const TaxCase cases[] = {
+      {21474836, 1, 1, 6013500},
+      {21474900, 1, 1, 6013518},
+      {25000000, 1, 1, 7000546},
+      {100000000, 2, 2, 28001092},
+      {999999999, 1, 1, 280000546},
+      {INT32_MAX, 1, 1, 601295967},  // the largest income a field holds
+      {INT32_MAX, 2, 9, 601300335},
+      // So many exemptions that the 5 % surcharge stays below its limit even
+      // on an excess of 2,998,507,500 cents: 5 % of it counts in full.
+      {30000000, 2, 5000, 9892538},
+  };
+  for (const auto& t : cases)
+    EXPECT_EQ(calc::TaxFromTable(t.income, t.status, t.exemptions), t.expected)
+        << "income " << t.income << " status " << t.status;
 }
 
 TEST(FilingStatusIndex, OutOfRangeIsSingle) {

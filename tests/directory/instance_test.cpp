@@ -1,4 +1,5 @@
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "directory/selection.h"
@@ -148,6 +149,32 @@ TEST_F(InstanceTest, TheSharedEventsOfMultiInstanceScreens) {
   storage::ClrRec(storage::ScrRec);
   directory::InstanceEvents(shell::evLoaded);
   EXPECT_EQ(storage::ScrRec.Txt[0], 'A');
+}
+
+// A damaged page of the screen key file ends neither list early: the
+// instance lookup and the list of selectors for printing stop the program
+// with their own messages.
+TEST_F(InstanceTest, ADamagedKeyPageStopsTheInstanceListsWithTheirMessages) {
+  const int32_t root = storage::Files.slot[storage::ScKF].root;
+  {
+    std::fstream f(install_.dir() + "/" + storage::kScreenKeysName,
+                   std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(128 + int64_t{root - 1} * storage::PageSize(storage::kScreenKeyLength));
+    f.put(0);  // a page claiming no keys
+  }
+  EXPECT_EXIT(
+      {
+        Selectors("C010 ");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "lioSeek\\(\\) error -[0-9]+ in ListSelectors\\(\\)");
+  EXPECT_EXIT(
+      {
+        platform::PushKey(Char(27));
+        directory::SelectInstance();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "lioNext\\(\\) error -[0-9]+ in ScanInst\\(\\)");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "directory/pick_list.h"
 #include "directory/selection.h"
 #include "directory_fixture.h"
 #include "shell/screen_table.h"
+#include "storage/byte_order.h"
 
 namespace {
 
@@ -183,6 +185,60 @@ TEST_F(ReturnListTest, ASearchEntryWithoutItsReturnStopsTheProgram) {
         directory::SelectTp();
       },
       ::testing::ExitedWithCode(1), "Key Inconsistency in ScanTp\\(\\)");
+}
+
+// Overwrites `bytes` at `offset` of page `page` of the key file `name`.
+void PokePage(const std::string& dir, const char* name, int page_length, int32_t page, int offset,
+              const std::vector<uint8_t>& bytes) {
+  std::fstream f(dir + "/" + name, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(128 + int64_t{page - 1} * page_length + offset);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A damaged page met while the list is fetched stops the program with the
+// scan's message; a list cut short would hide returns without a word.
+TEST_F(ReturnListTest, ADamagedPageOfTheSearchFileStopsTheListWithTheScansMessage) {
+  constexpr int kPage = storage::PageSize(storage::kSearchKeyLength);
+  const int kl = storage::kSearchKeyLength;
+  struct Case {
+    const char* damage;
+    bool in_leaf;  // else in the root
+    int offset;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"a leaf claiming no keys", true, 0, {0}},
+      {"a leaf claiming 255 keys", true, 0, {255}},
+      {"the root's first child beyond the file", false, 1, {0x00, 0xFF, 0xFF}},
+      {"the root's last child beyond the file", false, 4 + kl, {0x00, 0xFF, 0xF0}},
+  };
+  for (const Case& c : cases) {
+    install_.Close();
+    ASSERT_TRUE(install_.Open("directory"));
+    // 25 returns and the two end entries: a root over three leaves.
+    char key[8];
+    for (int i = 1; i <= 25; ++i) {
+      std::snprintf(key, sizeof key, "K%03d", i);
+      AddReturn(i, key, "A TAXPAYER");
+    }
+    Dir.CurRef = 0;
+    const int32_t root = storage::Files.slot[storage::TpKF].root;
+    storage::Page page;
+    ASSERT_EQ(storage::ReadPage(storage::TpKF, root, page), 0);
+    ASSERT_GT(page.p0, 0) << "the root has children";
+    const int32_t leaf = page.item[0].child;
+    storage::nodFreeAll();
+    PokePage(install_.dir(), storage::kSearchFileName, kPage, c.in_leaf ? leaf : root, c.offset, c.bytes);
+    EXPECT_EXIT(
+        {
+          // Down through the whole list, then Escape.
+          for (int i = 0; i < 8; ++i) platform::PushKey(Scan(kPgDn));
+          platform::PushKey(Char(27));
+          directory::SelectTp();
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "lio(Next|Prev)\\(\\) error -[0-9]+ in ScanTp\\(\\)")
+        << c.damage;
+  }
 }
 
 }  // namespace

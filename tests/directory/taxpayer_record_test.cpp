@@ -128,6 +128,9 @@ TEST_F(TaxpayerRecordTest, FieldChecksRefuseWithTheirMessages) {
       {13, " ", 0, "MUST BE 1 THRU 5"},
       {1, "SMITH ", 0, nullptr},
       {1, " SMITH", 0, "SEARCH KEY MAY NOT BE BLANK OR START WITH BLANK"},
+      {1, "~SMITH", 0, "SEARCH KEY MAY NOT START WITH ~"},
+      {1, "~", 0, "SEARCH KEY MAY NOT START WITH ~"},
+      {1, "SMIT~H", 0, nullptr},
       {17, "0", 0, nullptr},
       {17, "3", 3, nullptr},
       {17, "20", 20, "PREPARER NOT FOUND"},
@@ -158,6 +161,7 @@ TEST_F(TaxpayerRecordTest, RequiredFieldsDependOnTheFilingStatus) {
     const char* blank_positions[3];  // fields left blank by position
     int failing_field;               // 0: the screen may be left
     const char* message;
+    char key_first = 'S';            // the search key's first character
   } cases[] = {
       {'1', {"202"}, 0, nullptr},            // spouse's number not needed
       {'2', {"202"}, 5, "FIELD MAY NOT BE BLANK"},
@@ -168,6 +172,8 @@ TEST_F(TaxpayerRecordTest, RequiredFieldsDependOnTheFilingStatus) {
       {'1', {"331"}, 9, "FIELD MAY NOT BE BLANK"},
       {' ', {}, 13, "MUST BE 1 THRU 5"},
       {'1', {"1"}, 1, "SEARCH KEY MAY NOT BE BLANK OR START WITH BLANK"},
+      // A key filed before "~" was refused at entry cannot be kept.
+      {'1', {}, 1, "SEARCH KEY MAY NOT START WITH ~", '~'},
   };
   const struct {
     int position;
@@ -180,6 +186,7 @@ TEST_F(TaxpayerRecordTest, RequiredFieldsDependOnTheFilingStatus) {
     storage::SelRec(TpRec);
     for (const auto& f : full) Put(f.position, f.text);
     TpRec.Txt[8] = c.status;
+    TpRec.Txt[0] = c.key_first;
     for (const char* p : c.blank_positions) {
       if (p == nullptr) break;
       const int pos = std::atoi(p);

@@ -34,9 +34,14 @@ TEST(FormatField, NumericFieldsByFormAndValue) {
       {12, 10, 123456, fields::kEditForm, "  1,234.56 ", 0},
       {12, 9, -5, fields::kDisplayForm, "      .05-", 0},
       {1, 8, 1234567, fields::kDisplayForm, "1234,567 ", 0},
-      {10, 3, -1234, fields::kDisplayForm, "234-", 1},
+      // Too wide for the field: asterisks, the sign column kept.
+      {10, 3, -1234, fields::kDisplayForm, "***-", 1},
+      {1, 9, 25004950, fields::kDisplayForm, "********* ", 1},
+      {1, 9, 25004950, fields::kEditForm, "********* ", 1},
+      {1, 9, 9999999, fields::kDisplayForm, "9,999,999 ", 0},  // the widest that fits
+      {1, 9, -9999999, fields::kDisplayForm, "9,999,999-", 0},
       {14, 9, 12345678, fields::kDisplayForm, "1234.5678 ", 0},
-      {14, 9, 123456789, fields::kDisplayForm, "2345.6789 ", 1},
+      {14, 9, 123456789, fields::kDisplayForm, "********* ", 1},
   };
   for (const auto& c : cases) {
     ClearScreenRecord();

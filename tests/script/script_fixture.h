@@ -47,7 +47,8 @@ class ScriptTest : public ::testing::Test {
   Outcome RunScript(const std::string& script, const std::string& program_args = "",
                 const std::string& tool_options = "--ascii") {
     std::ofstream(dir_ / "keys.txt") << script;
-    std::string command = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
+    std::string command = "cd '" + dir_.string() + "' && TXDATA='" + txdata_ + "' TXPATH=. " +
+                          T88_BINARY_DIR +
                           "/t88-script " + tool_options + " keys.txt " + program_args +
                           " 2>stderr.txt";
     Outcome run;
@@ -75,6 +76,7 @@ class ScriptTest : public ::testing::Test {
   }
 
   fs::path dir_;
+  std::string txdata_ = ".";  // TXDATA of the runs, from the installation
 };
 
 }  // namespace testing_script

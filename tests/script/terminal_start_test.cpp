@@ -32,8 +32,9 @@ class TerminalStart : public RealTerminal {
   }
   std::string Program() const { return std::string(T88_BINARY_DIR) + "/t88"; }
   // The exit status line once the run has ended; empty after ten seconds.
-  std::string Status() {
-    for (int i = 0; i < 200 && Read("status.txt").empty(); ++i)
+  // Waits up to `seconds` for the program to end.
+  std::string Status(int seconds = 10) {
+    for (int i = 0; i < seconds * 20 && Read("status.txt").empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return Read("status.txt");
   }
@@ -53,7 +54,8 @@ class TerminalStart : public RealTerminal {
 
 TEST_F(TerminalStart, TheRecordStoreExerciseWritesToARedirectedStandardOutput) {
   Start(Program() + " -t -t > ex.out");
-  ASSERT_EQ(Status(), "EXIT=0\n") << Pane();
+  // Thousands of stores, each waiting for the disk.
+  ASSERT_EQ(Status(90), "EXIT=0\n") << Pane();
   std::string out = Read("ex.out");
   size_t lines = 0;
   for (char c : out) lines += c == '\n';

@@ -147,15 +147,17 @@ TEST_F(DataFilesTest, FailedCloseIsShownInAnErrorBoxAndTheOthersClose) {
   close_box_text.clear();
   uint32_t bells = platform::Screen.bells;
   OpenData();
-  // The first read of the close is the header of the name-search file.
-  testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kRead, 1);
+  // The name-search file has an update to complete; the close's wait for
+  // the disk is the first one from here.
+  ASSERT_EQ(lioMark(TpKF), 0);
+  testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kSync, 1);
   platform::PushSnapshot(0);
   platform::PushKey(platform::RawKey{0, 27});
   CloseData();
   testing_storage::FailingFiles::Disarm();
   platform::Headless.on_snapshot = nullptr;
   platform::CloseBackend();
-  EXPECT_NE(close_box_text.find("Error -2 Closing file \"T88PT.SCH\""), std::string::npos)
+  EXPECT_NE(close_box_text.find("Error -11 Closing file \"T88PT.SCH\""), std::string::npos)
       << close_box_text;
   EXPECT_EQ(platform::Screen.bells, bells + 1);
   EXPECT_EQ(TpKF, -1);
@@ -170,14 +172,15 @@ TEST_F(DataFilesTest, OnASignalAFailedCloseWaitsForNoKey) {
   console::VidInit();
   OpenData();
   shell::Exit.on_signal = true;  // the terminal may be gone: nobody to press Escape
-  testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kRead, 1);
+  ASSERT_EQ(lioMark(TpKF), 0);
+  testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kSync, 1);
   testing::internal::CaptureStderr();
   CloseData();  // with no key queued, an error box would never return
   std::string err = testing::internal::GetCapturedStderr();
   testing_storage::FailingFiles::Disarm();
   shell::Exit.on_signal = false;
   platform::CloseBackend();
-  EXPECT_NE(err.find("Error -2 Closing file \"T88PT.SCH\""), std::string::npos) << err;
+  EXPECT_NE(err.find("Error -11 Closing file \"T88PT.SCH\""), std::string::npos) << err;
   for (int s = 0; s < kSlots; ++s) EXPECT_FALSE(SlotOpen(s)) << s;
 }
 

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/file_io.h"
+#include "child_run.h"
 #include "session_driver.h"
 #include "shell/record_store_exercise.h"
 #include "storage/file_check.h"
@@ -31,6 +32,11 @@
 namespace {
 
 using namespace testing_storage;
+
+// A failed call or a kill leaves the system's cache in place, so these
+// runs need no wait for the disk (the power-cut tests check the waits);
+// skipping it keeps the thousands of runs quick.
+int NoWait(int) { return 0; }
 
 // Fails the nth positioned read or write (counted together from 1), or
 // only counts them when n is 0.
@@ -69,96 +75,9 @@ struct NthCallFails {
     mode = m;
     calls = 0;
     last_error = 0;
-    platform::Files.ops = {real.open, ReadAt, WriteAt, real.close, LastError};
+    platform::Files.ops = {real.open, ReadAt, WriteAt, real.close, LastError, NoWait};
   }
 };
-
-struct ChildEnd {
-  int status = -1;       // exit status, or -1 when killed
-  int completed = 0;     // session steps that completed
-  std::string message;   // what it wrote on standard error
-};
-
-std::string Drain(int fd) {
-  std::string s;
-  char buf[512];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) s.append(buf, n);
-  return s;
-}
-
-// Runs `body` in a child with TXDATA = dir, standard output thrown away
-// and standard error kept. `kill_after_ns` > 0 kills it with SIGKILL then.
-template <typename Body>
-ChildEnd InChild(const std::string& dir, Body body, long kill_after_ns = 0) {
-  int progress[2], errors[2];
-  EXPECT_EQ(::pipe(progress), 0);
-  EXPECT_EQ(::pipe(errors), 0);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(progress[0]);
-    ::close(errors[0]);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::dup2(errors[1], 2);
-    ::setenv("TXDATA", dir.c_str(), 1);
-    body(progress[1]);
-    _exit(0);
-  }
-  ::close(progress[1]);
-  ::close(errors[1]);
-  if (kill_after_ns > 0) {
-    std::this_thread::sleep_for(std::chrono::nanoseconds(kill_after_ns));
-    ::kill(pid, SIGKILL);
-  }
-  ChildEnd end;
-  std::string p = Drain(progress[0]);
-  if (p.size() >= sizeof(int)) std::memcpy(&end.completed, p.data() + p.size() - sizeof(int), sizeof(int));
-  end.message = Drain(errors[0]);
-  ::close(progress[0]);
-  ::close(errors[0]);
-  int st;
-  ::waitpid(pid, &st, 0);
-  end.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return end;
-}
-
-// Whether the program would start on these files: 0 all open, -6 some
-// file refused as interrupted, or the first other code.
-int StartCode(const std::string& dir) {
-  storage::lioInit();
-  int code = 0;
-  for (const char* name : {storage::kSearchFileName, storage::kScreenDataName, storage::kScreenKeysName,
-                           storage::kPreparerFileName}) {
-    int slot = storage::lioOpen((dir + "/" + name).c_str());
-    if (slot >= 0) storage::lioAbandon(slot);
-    else if (code == 0 || code == storage::kErrFlagged) code = slot;
-  }
-  return code;
-}
-
-// After an interrupted session: clean and consistent, or refused with -6
-// and repaired; either way every completed step is there. The empty string
-// when so, else what went wrong.
-std::string Afterwards(const std::string& dir, int completed, bool may_lose, int& repairs) {
-  int code = StartCode(dir);
-  storage::Installation in;
-  storage::CheckReport before = storage::CheckInstallation(dir, in);
-  if (code == 0) {
-    if (before.ExitStatus() != 0) return "files open clean but the check finds:\n" + storage::FormatReport(before);
-  } else if (code == storage::kErrFlagged) {
-    storage::RepairReport r = storage::RepairInstallation(dir, 0);
-    ++repairs;
-    if (r.ExitStatus() != 0) return "the repair did not succeed:\n" + storage::FormatRepair(r);
-    if (StartCode(dir) != 0) return "the files are still refused after the repair";
-    storage::CheckInstallation(dir, in);
-    std::string bad = CompareWithModel(in, completed, may_lose);
-    return bad.empty() ? "" : bad + "\nafter the repair:\n" + storage::FormatReport(r.before) + storage::FormatRepair(r);
-  } else {
-    return "the files are refused with code " + std::to_string(code);
-  }
-  return CompareWithModel(in, completed, may_lose);
-}
 
 class FaultTest : public StorageTest {
  protected:
@@ -172,7 +91,10 @@ class FaultTest : public StorageTest {
 
 TEST_F(FaultTest, TheSessionItselfEndsCleanWithTheModelsContent) {
   std::string d = Fresh("plain");
-  ChildEnd end = InChild(d, [](int fd) { RunSession(fd); });
+  ChildEnd end = InChild(d, [](int fd) {
+    platform::Files.ops.sync = NoWait;
+    RunSession(fd);
+  });
   ASSERT_EQ(end.status, 0) << end.message;
   ASSERT_EQ(end.completed, static_cast<int>(SessionOps().size()));
   int repairs = 0;
@@ -231,14 +153,10 @@ TEST_F(FaultTest, EveryReadAndWriteOfTheSessionFailingInTurn) {
   EXPECT_GT(repairs, 0);
 }
 
-long EnvNumber(const char* name, long fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atol(v) : fallback;
-}
-
 TEST_F(FaultTest, TheRecordStoreExerciseKilledAtRandomMoments) {
   std::string d = Fresh("exercise");
   auto exercise = [](int) {
+    platform::Files.ops.sync = NoWait;
     storage::lioInit();
     storage::OpenData();
     shell::RecordStoreExercise();
@@ -274,7 +192,10 @@ TEST_F(FaultTest, TheRecordStoreExerciseKilledAtRandomMoments) {
 
 TEST_F(FaultTest, TheScriptedSessionKilledAtRandomMoments) {
   std::string d = Fresh("session");
-  auto session = [](int fd) { RunSession(fd); };
+  auto session = [](int fd) {
+    platform::Files.ops.sync = NoWait;
+    RunSession(fd);
+  };
   auto t0 = std::chrono::steady_clock::now();
   ASSERT_EQ(InChild(d, session).status, 0);
   long span = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count();

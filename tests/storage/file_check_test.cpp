@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include "session_driver.h"
+#include "storage/rec_ctx.h"
+#include "storage/data_files.h"
+#include "directory/taxpayer.h"
+#include "directory/current_return.h"
 #include "storage/byte_order.h"
 #include "storage/file_check.h"
 #include "storage/installation.h"
@@ -115,21 +119,38 @@ TEST_F(CheckTest, EachDamageIsFoundNamedAndRepairedKeepingTheSoundRecords) {
          WriteAll(Path("T88SC.DAT"), b);
        },
        "sub-records in use and the free list holds", nullptr, "T88SC.DAT: free list rebuilt"},
+      {"a data file of another kind",
+       [&] { Poke(Path("T88SC.DAT"), 21, 1); },
+       "T88SC.DAT: the header's file kind is 1", nullptr, "T88SC.DAT: header's file kind and counts set right"},
+      {"a negative count in the data file",
+       [&] {
+         std::vector<uint8_t> b = ReadAll(Path("T88SC.DAT"));
+         storage::PutLe32(b.data() + 37, 0xFFFFFFFF);
+         WriteAll(Path("T88SC.DAT"), b);
+       },
+       "T88SC.DAT: the header holds a negative count", nullptr, "T88SC.DAT: free list rebuilt"},
+      {"a preparer file of another kind", [&] { Poke(Path("T88PR.DAT"), 21, 2); },
+       "T88PR.DAT: the header's file kind is 2", nullptr, "T88PR.DAT: header's file kind and counts set right"},
+      {"a negative count in the preparer file", [&] { Poke(Path("T88PR.DAT"), 40, 0x80); },
+       "T88PR.DAT: the header holds a negative count", nullptr, "T88PR.DAT: header's file kind and counts set right"},
       {"a data file cut short",
        [&] { EXPECT_EQ(::truncate(Path("T88SC.DAT").c_str(), static_cast<off_t>(ReadAll(Path("T88SC.DAT")).size() - 100)), 0); },
        "the file ends 156 bytes into record", "*", "T88SC.DAT: free list rebuilt"},
   };
   const std::vector<uint8_t> pristine[] = {ReadAll(Path("T88PT.SCH")), ReadAll(Path("T88SC.KEY")),
-                                           ReadAll(Path("T88SC.DAT"))};
+                                           ReadAll(Path("T88SC.DAT")), ReadAll(Path("T88PR.DAT"))};
   for (const Case& c : cases) {
     WriteAll(Path("T88PT.SCH"), pristine[0]);
     WriteAll(Path("T88SC.KEY"), pristine[1]);
     WriteAll(Path("T88SC.DAT"), pristine[2]);
+    WriteAll(Path("T88PR.DAT"), pristine[3]);
     c.damage();
     std::vector<uint8_t> damaged = ReadAll(Path("T88SC.DAT"));
     CheckReport r = CheckInstallation(dir_.path());
     EXPECT_EQ(r.ExitStatus(), 1) << c.name;
     EXPECT_NE(All(r).find(c.found), std::string::npos) << c.name << ":\n" << All(r);
+    // The check promises the repair that follows.
+    EXPECT_EQ(storage::FormatRemedies(r), "") << c.name;
     EXPECT_EQ(ReadAll(Path("T88SC.DAT")), damaged) << c.name << ": the check changed a byte";
 
     storage::RepairReport rep = storage::RepairInstallation(dir_.path(), 0);
@@ -155,6 +176,63 @@ TEST_F(CheckTest, EachDamageIsFoundNamedAndRepairedKeepingTheSoundRecords) {
       EXPECT_EQ(got->values, content.values) << c.name << ": " << key;
       EXPECT_EQ(got->text, content.text) << c.name << ": " << key;
     }
+  }
+}
+
+// Damage that the repair does not mend: the check says so and names what
+// is to be done, and the repair indeed leaves it.
+TEST_F(CheckTest, DamageTheRepairCannotMendIsNamedWithWhatToDo) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* found;   // the finding
+    const char* remedy;  // a part of what is to be done
+  } cases[] = {
+      {"an options file of another version", [&] { Poke(Path("TOPTN.DAT"), 135, 0); },
+       "TOPTN.DAT: the options record does not carry the version", "of a new installation"},
+      {"an options file cut short",
+       [&] { EXPECT_EQ(::truncate(Path("TOPTN.DAT").c_str(), 200), 0); },
+       "TOPTN.DAT: the file is 200 bytes long", "put back a copy of TOPTN.DAT"},
+      {"a preparer record under another number", [&] { Poke(Path("T88PR.DAT"), 128 + 192 * 4, 9); },
+       "T88PR.DAT: preparer record 5 carries the number 9", "enter preparer 5 again"},
+      {"a data file's record length", [&] { Poke(Path("T88SC.DAT"), 28, 2); },
+       "T88SC.DAT: the header gives a record length of 512", "put back a copy of T88SC.DAT"},
+      {"a return filed under a search key beginning with \"~\"",
+       [&] {
+         // As a run before the key was refused at entry left it.
+         ::setenv("TXDATA", dir_.path().c_str(), 1);
+         storage::lioInit();
+         storage::OpenData();
+         directory::Dir.CurRef = 1;
+         directory::LoadTp();
+         storage::TpRec.Txt[0] = '~';
+         directory::StoreTp();
+         directory::EraSrch("BROWN ");
+         directory::PutSrch("~ROWN ");
+         storage::CloseData();
+         ::unsetenv("TXDATA");
+       },
+       "return 00001 has the search key \"~ROWN \", which cannot be filed", "choose return 00001"},
+  };
+  const char* names[] = {"T88PT.SCH", "T88SC.KEY", "T88SC.DAT", "T88PR.DAT", "TOPTN.DAT"};
+  std::vector<std::vector<uint8_t>> pristine;
+  for (const char* n : names) pristine.push_back(ReadAll(Path(n)));
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < pristine.size(); ++i) WriteAll(Path(names[i]), pristine[i]);
+    c.damage();
+    CheckReport r = CheckInstallation(dir_.path());
+    ASSERT_EQ(r.ExitStatus(), 1) << c.name;
+    const std::string remedies = storage::FormatRemedies(r);
+    EXPECT_NE(remedies.find("\"t88-data repair\" cannot mend:\n"), std::string::npos) << c.name;
+    const size_t at = remedies.find(c.found);
+    EXPECT_NE(at, std::string::npos) << c.name << ":\n" << remedies;
+    EXPECT_NE(remedies.find(c.remedy, at), std::string::npos) << c.name << ":\n" << remedies;
+
+    storage::RepairReport rep = storage::RepairInstallation(dir_.path(), 0);
+    EXPECT_NE(rep.ExitStatus(), 0) << c.name;
+    EXPECT_NE(storage::FormatReport(CheckInstallation(dir_.path())).find(c.found), std::string::npos)
+        << c.name << ": the repair mended it after all";
+    if (!rep.backup.empty()) std::system(("rm -rf " + rep.backup).c_str());
   }
 }
 

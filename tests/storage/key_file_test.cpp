@@ -398,4 +398,41 @@ TEST_F(KeyFileTest, RandomOperationsMatchAnOrderedMapAndKeepThePageInvariants) {
   std::printf("peak %zu keys, final %zu, leaf depth up to %d\n", peak, model.size(), highest);
 }
 
+// An insert whose split would take a page that is not free stops with -9
+// before it writes anything: the tree and the file stay as they were.
+TEST_F(KeyFileTest, ASplitOnADamagedFreeListWritesNothing) {
+  struct Case {
+    const char* damage;
+    int32_t free_list;
+    int32_t in_use;
+    bool free_page_2;  // a page 2 follows the root, blank, linking to itself
+  } cases[] = {
+      {"a free link into the root", 1, 1, false},
+      {"an in-use count below the pages of the tree", 0, 0, false},
+      {"a free page that links to itself", 2, 1, true},
+  };
+  for (const Case& c : cases) {
+    std::remove(dir_.File("K.KEY").c_str());
+    int s = Make(6);
+    for (int i = 0; i < 20; ++i) ASSERT_GT(lioInsert(s, Key(i).c_str(), i + 1), 0);
+    ASSERT_EQ(lioClose(s), 0);
+    std::vector<uint8_t> f = ReadAll(path_);
+    PutLe32(&f[kHdrFreeList], static_cast<uint32_t>(c.free_list));
+    PutLe32(&f[kHdrInUse], static_cast<uint32_t>(c.in_use));
+    if (c.free_page_2) {
+      std::vector<uint8_t> page(PageSize(6), 0);
+      PutLe32(page.data(), 2);
+      f.insert(f.end(), page.begin(), page.end());
+    }
+    testing_storage::WriteAll(path_, f);
+    s = slot_ = lioOpen(path_.c_str());
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(lioInsert(s, Key(20).c_str(), 21), kErrCorrupt) << c.damage;
+    EXPECT_EQ(Files.slot[s].keys, 20) << c.damage;
+    EXPECT_EQ(lioSearch(s, Key(5).c_str()), 6) << c.damage;
+    lioAbandon(s);
+    EXPECT_EQ(ReadAll(path_), f) << c.damage;
+  }
+}
+
 }  // namespace

@@ -163,6 +163,12 @@ TEST_F(RecordFileTest, ReadingPastTheEndOrOffTheFileFails) {
   EXPECT_EQ(Files.slot[s].in_use, 0);  // writes leave the counters alone
 }
 
+int WriteThenFlush(int s, const std::string&) {
+  uint8_t r[8] = {};
+  if (int e = lioWrite(s, 1, r)) return e;
+  return lioFlush(s);
+}
+
 // Each failing call of the file layer, and the code it turns into.
 TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
   uint8_t rec[8] = {};
@@ -179,25 +185,24 @@ TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
        [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrSeek},
       {"short read", FailingFiles::kRead, 1, 0, 3,
        [](int s, const std::string&) { uint8_t r[8]; return lioRead(s, 1, r); }, kErrShort},
-      // The first write of a record marks the header: read, then write it.
-      {"marking read", FailingFiles::kRead, 1, EIO, 0,
-       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrHeader},
+      // The first write of a record marks the header: the flag's byte,
+      // then a wait for the disk.
       {"marking write", FailingFiles::kWrite, 1, EIO, 0,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrHeader},
+      {"marking wait", FailingFiles::kSync, 1, EIO, 0,
+       [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrSync},
       {"record write", FailingFiles::kWrite, 2, EIO, 0,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrShort},
       {"record write position", FailingFiles::kWrite, 2, EFBIG, 0,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrSeek},
       {"short record write", FailingFiles::kWrite, 2, 0, 1,
        [](int s, const std::string&) { uint8_t r[8] = {}; return lioWrite(s, 1, r); }, kErrShort},
-      {"flush header read", FailingFiles::kRead, 1, EIO, 0,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrShort},
-      {"flush header position", FailingFiles::kRead, 1, ESPIPE, 0,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrSeek},
-      {"flush header write", FailingFiles::kWrite, 1, EIO, 0,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrHeader},
-      {"short flush header write", FailingFiles::kWrite, 1, 0, 10,
-       [](int s, const std::string&) { return lioFlush(s); }, kErrHeader},
+      // A flush after a record write: a wait for the disk, then the flag's
+      // clearing (the counters are unchanged).
+      {"flush wait", FailingFiles::kSync, 2, EIO, 0, WriteThenFlush, kErrSync},
+      {"flush flag clearing", FailingFiles::kWrite, 3, EIO, 0, WriteThenFlush, kErrHeader},
+      {"flush flag clearing position", FailingFiles::kWrite, 3, ESPIPE, 0, WriteThenFlush, kErrSeek},
+      {"short flush flag clearing", FailingFiles::kWrite, 3, 0, 1, WriteThenFlush, kErrHeader},
       {"avl reading the free list", FailingFiles::kRead, 1, EIO, 0,
        [](int s, const std::string&) { return static_cast<int>(lioAvl(s)); }, kErrShort},
       {"free writing the record", FailingFiles::kWrite, 2, EIO, 0,
@@ -210,6 +215,8 @@ TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
        [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrCreate},
       {"create header write", FailingFiles::kWrite, 1, ENOSPC, 0,
        [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrHeader},
+      {"create wait", FailingFiles::kSync, 1, EIO, 0,
+       [](int, const std::string& p) { return lioCreate((p + ".new").c_str(), 8, 6); }, kErrSync},
   };
   for (const Case& c : cases) {
     std::string p = dir_.File("D.DAT");
@@ -236,10 +243,114 @@ TEST_F(RecordFileTest, FailingFileLayerGivesEachCode) {
 
 TEST_F(RecordFileTest, CloseFreesTheSlotEvenWhenItsFlushFails) {
   int s = OpenData8();
-  FailingFiles::Arm(FailingFiles::kWrite, 1, EIO);
-  EXPECT_EQ(lioClose(s), kErrHeader);
+  uint8_t r[8] = {};
+  ASSERT_EQ(lioWrite(s, 1, r), 0);
+  FailingFiles::Arm(FailingFiles::kSync, 1, EIO);
+  EXPECT_EQ(lioClose(s), kErrSync);
   FailingFiles::Disarm();
   EXPECT_FALSE(SlotOpen(s));
 }
 
+// The order of a flush's calls: the counters that changed, a wait for the
+// disk, then the flag's one byte. A flush cut short anywhere leaves the
+// flag on disk; a clean file's flush touches nothing.
+TEST_F(RecordFileTest, FlushWaitsForTheDiskBeforeClearingTheFlag) {
+  std::string p = dir_.File("D.DAT");
+  int s = OpenData8();
+  ASSERT_EQ(lioAvl(s), 1);
+  uint8_t r[8] = {1};
+  ASSERT_EQ(lioWrite(s, 1, r), 0);
+  platform::FileCounters before = platform::Files.counters;
+  for (FailingFiles::Kind k : {FailingFiles::kWrite, FailingFiles::kSync}) {
+    FailingFiles::Arm(k, 1, EIO);
+    EXPECT_LT(lioFlush(s), 0);
+    FailingFiles::Disarm();
+    EXPECT_EQ(ReadAll(p)[kHdrFlag], 1) << k;
+  }
+  before = platform::Files.counters;
+  ASSERT_EQ(lioFlush(s), 0);
+  EXPECT_EQ(platform::Files.counters.syncs, before.syncs + 1);
+  EXPECT_EQ(platform::Files.counters.writes, before.writes + 1);  // the counters went out already
+  std::vector<uint8_t> f = ReadAll(p);
+  EXPECT_EQ(f[kHdrFlag], 0);
+  EXPECT_EQ(GetLe32(&f[kHdrInUse]), 1u);
+  before = platform::Files.counters;
+  ASSERT_EQ(lioFlush(s), 0);
+  EXPECT_EQ(platform::Files.counters.Calls(), before.Calls());
+}
+
 }  // namespace
+
+namespace {
+
+// A data file of 8-byte records made by hand: records 1 to 3 hold data,
+// then the given extra records; the header's free list and count as given.
+struct FreeSpaceFixture {
+  const char* damage;
+  int32_t free_list;
+  int32_t in_use;
+  std::vector<std::vector<uint8_t>> extra;  // records 4, 5, ...
+  int good_avls;                            // lioAvl calls that succeed first
+  int code;                                 // what the next one returns
+};
+
+std::vector<uint8_t> Link(uint32_t next) {
+  std::vector<uint8_t> r(8, 0);
+  storage::PutLe32(r.data(), next);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(RecordFileTest, AvlRefusesARecordThatIsNotWhatTheFreeListClaims) {
+  const std::vector<uint8_t> data = {'D', 'A', 'T', 'A', 1, 2, 3, 4};
+  std::vector<uint8_t> dangling = Link(0);
+  dangling[6] = 9;  // a free record with something behind its link
+  const FreeSpaceFixture cases[] = {
+      {"a free link into a record in use", 2, 3, {}, 0, kErrCorrupt},
+      {"a free record that is not blank", 4, 3, {dangling}, 0, kErrCorrupt},
+      {"an in-use count below the records that hold data", 0, 1, {}, 0, kErrCorrupt},
+      {"a free list that loops on itself", 4, 3, {Link(4)}, 1, kErrCorrupt},
+      {"a free list that loops through two records", 4, 3, {Link(5), Link(4)}, 2, kErrCorrupt},
+      {"a free link past the end of the file", 9, 3, {}, 0, kErrShort},
+      {"a free record whose link is negative", 4, 3, {Link(0xFFFFFFFF)}, 0, kErrCorrupt},
+      {"a sound list, then new records", 5, 3, {Link(0), Link(4)}, 4, 0},
+  };
+  for (const FreeSpaceFixture& c : cases) {
+    const std::string p = dir_.File("F.DAT");
+    std::remove(p.c_str());
+    ASSERT_EQ(lioCreate(p.c_str(), 8, kDataFileKind), 0);
+    std::vector<uint8_t> file = ReadAll(p);
+    for (int i = 0; i < 3; ++i) file.insert(file.end(), data.begin(), data.end());
+    for (const auto& r : c.extra) file.insert(file.end(), r.begin(), r.end());
+    storage::PutLe32(file.data() + kHdrFreeList, static_cast<uint32_t>(c.free_list));
+    storage::PutLe32(file.data() + kHdrInUse, static_cast<uint32_t>(c.in_use));
+    WriteAll(p, file);
+    const int s = lioOpen(p.c_str());
+    ASSERT_GE(s, 0) << c.damage;
+    for (int i = 0; i < c.good_avls; ++i) EXPECT_GT(lioAvl(s), 0) << c.damage << " " << i;
+    const FileSlot before = Files.slot[s];
+    const int32_t r = lioAvl(s);
+    if (c.code == 0) {
+      EXPECT_GT(r, 0) << c.damage;
+    } else {
+      EXPECT_EQ(r, c.code) << c.damage;
+      // Nothing handed out, nothing counted, nothing written.
+      EXPECT_EQ(Files.slot[s].free_list, before.free_list) << c.damage;
+      EXPECT_EQ(Files.slot[s].in_use, before.in_use) << c.damage;
+      EXPECT_EQ(Files.slot[s].dirty, 0) << c.damage;
+    }
+    lioAbandon(s);
+    EXPECT_EQ(ReadAll(p), file) << c.damage;
+  }
+}
+
+TEST_F(RecordFileTest, ARecordHandedOutFreedAndHandedOutAgainIsNoLoop) {
+  const int s = OpenData8();
+  // Record 1 comes back before it was ever written, then again.
+  ASSERT_EQ(lioAvl(s), 1);
+  ASSERT_EQ(lioFree(s, 1), 0);
+  EXPECT_EQ(lioAvl(s), 1);
+  EXPECT_EQ(lioCheckAvl(s, 3), 0);
+  EXPECT_EQ(lioAvl(s), 2);
+}

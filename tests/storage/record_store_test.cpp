@@ -177,7 +177,6 @@ TEST_F(RecordStoreTest, ChainGrowsReusesAndShrinks) {
     int stream_bytes;
     int sub_records;
   } steps[] = {{240, 1}, {241, 2}, {700, 3}, {200, 1}, {481, 3}};
-  int handed_out = 0;
   for (const Step& st : steps) {
     int text = StoreTextRecord(c, "CH", st.stream_bytes);
     EXPECT_EQ(Store.SrCount, st.sub_records) << st.stream_bytes;
@@ -189,8 +188,7 @@ TEST_F(RecordStoreTest, ChainGrowsReusesAndShrinks) {
       EXPECT_EQ(sr[11], 0x30 + i);
       EXPECT_EQ(static_cast<int16_t>(GetLe16(&sr[12])), c.rc.Nextp[i + 1]);
     }
-    handed_out = std::max(handed_out, st.sub_records);
-    // The first sub-record keeps its number, so the key never moves.
+    // The key names the new chain; the old one went to the free list.
     EXPECT_EQ(lioSearch(ScKF, c.rc.Key), c.rc.Nextp[0]);
     Ctx back;
     ASSERT_EQ(GetRec(back.rc, "CH", 0), 1);
@@ -198,21 +196,25 @@ TEST_F(RecordStoreTest, ChainGrowsReusesAndShrinks) {
     EXPECT_EQ(std::string(back.txt.data()).find_last_not_of(' ') + 1, static_cast<size_t>(text));
     EXPECT_EQ(back.val, c.val);
   }
-  // Records in use plus records on the free list = records handed out.
+  // Records in use plus records on the free list = records in the file:
+  // a rewrite takes new records only while the free list has none.
   int free_records = 0;
   for (int32_t n = Files.slot[ScDF].free_list; n != 0; ++free_records)
     n = static_cast<int32_t>(GetLe32(SubRecord(n).data()));
-  EXPECT_EQ(Files.slot[ScDF].in_use + free_records, handed_out);
+  int64_t in_file = (static_cast<int64_t>(ReadAll(dir_.File("T88SC.DAT")).size()) - kHeaderSize) / kSrSize;
+  EXPECT_EQ(Files.slot[ScDF].in_use + free_records, in_file);
+  // The largest rewrite: three new sub-records beside the two they replace.
+  EXPECT_EQ(in_file, 5);
 }
 
 TEST_F(RecordStoreTest, EmptyRecordIsRemovedOrNeverWritten) {
   Ctx c;
   ASSERT_EQ(GetRec(c.rc, "E1", 0), 0);
   EXPECT_EQ(c.rc.Got, 1);
-  uint64_t writes = platform::Files.counters.writes;
+  uint64_t calls = platform::Files.counters.Calls();
   PutRec(c.rc, 1);
   EXPECT_EQ(Store.SrCount, 0);
-  EXPECT_EQ(platform::Files.counters.writes, writes + 2);  // the two flushes only
+  EXPECT_EQ(platform::Files.counters.Calls(), calls);  // both files are clean: nothing to flush
   EXPECT_EQ(Files.slot[ScDF].in_use, 0);
 
   StoreTextRecord(c, "E1", 300);
@@ -367,51 +369,112 @@ TEST_F(RecordStoreFatal, EveryMessage) {
          huge.Text(std::string(3999, 'H'));
          PutRec(huge.rc, 1);
        }},
+      // A store: the data file's flag (write 1, wait 1), the new
+      // sub-record (write 2), a wait (2); the key file's flag (write 3,
+      // wait 3), its page (write 4), its flush (wait 4, write 5); the old
+      // sub-record freed (write 6); the data file's flush (counters write
+      // 7, wait 5, flag write 8).
       {"lioInsert() error -3 in PutRec()", [&] {
-         get(); c.Text("x"); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
-      {"lioInsert() error -3 in PackByt()", [&] {
-         get(); c.Text(std::string(300, 'x')); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
+         get(); c.Text("x"); FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
+      {"lioReplace() error -3 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
+      {"lioSync(ScDF) error -11 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kSync, 2); PutRec(c.rc, 1); }},
       {"lioWrite() error -3 in PutRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
+      {"lioWrite() error -11 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kSync, 1); PutRec(c.rc, 1); }},
       {"lioWrite() error -3 in PackByt()",
        [&] { store(300); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
       {"lioWrite() error -2 in PutRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 2); PutRec(c.rc, 1); }},
       {"lioDelete() error -2 in PutRec()", [&] {
          store(100); std::memset(c.rc.Txt, ' ', 512); FailingFiles::Arm(FailingFiles::kRead, 1); PutRec(c.rc, 1); }},
+      {"lioMark(ScDF) error -3 in PutRec()", [&] {
+         store(100); std::memset(c.rc.Txt, ' ', 512); FailingFiles::Arm(FailingFiles::kWrite, 1); PutRec(c.rc, 1); }},
       {"lioMark(ScDF) error -3 in EraRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 1); EraRec(c.rc); }},
       {"lioDelete() error -2 in EraRec()",
-       // The data file's marking reads its header first.
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kRead, 2); EraRec(c.rc); }},
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kRead, 1); EraRec(c.rc); }},
       {"lioFree() error -2 in PutRec()", [&] {
-         // Shrinking 2 -> 1: marking, the record, then the freed record.
+         // Shrinking 2 -> 1: as a store, with two old sub-records freed.
          store(300); c.Text(std::string(300, ' ')); c.Text("y");
-         FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
+         FailingFiles::Arm(FailingFiles::kWrite, 6); PutRec(c.rc, 1); }},
       {"lioFree() error -2 in EraRec()",
-       // The data file's marking, the key's page (marking, page, freeing
-       // the emptied root), the key file's flush, then the freed record.
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 6); EraRec(c.rc); }},
+       // The data file's flag, the key file's flag, page and emptied root
+       // freed, its flush (four counters, flag), then the freed record.
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 10); EraRec(c.rc); }},
       {"lioFlush(ScKF) error -3 in PutRec()",
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 3); PutRec(c.rc, 1); }},
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); PutRec(c.rc, 1); }},
       {"lioFlush(ScDF) error -3 in PutRec()",
-       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 4); PutRec(c.rc, 1); }},
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 7); PutRec(c.rc, 1); }},
+      {"lioFlush(ScDF) error -11 in PutRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kSync, 5); PutRec(c.rc, 1); }},
       {"lioFlush(ScKF) error -3 in EraRec()",
        [&] { store(100); FailingFiles::Arm(FailingFiles::kWrite, 5); EraRec(c.rc); }},
-      {"lioFlush(ScDF) error -3 in EraRec()",
-       [&] { get(); FailingFiles::Arm(FailingFiles::kWrite, 1); EraRec(c.rc); }},
+      {"lioFlush(ScDF) error -11 in EraRec()",
+       [&] { store(100); FailingFiles::Arm(FailingFiles::kSync, 4); EraRec(c.rc); }},
       {"lioAvl error -2 in AvlRec()",
        [&] { get(); c.Text("x"); Files.slot[ScDF].free_list = 500; PutRec(c.rc, 1); }},
       {"lioAvl error 32768 in AvlRec()",
        [&] { get(); c.Text("x"); Files.slot[ScDF].in_use = 32767; PutRec(c.rc, 1); }},
       {"Sr.SrNext!=Nextp[0] in EraRec()",
        [&] { store(100); c.rc.Nextp[0] = 2; EraRec(c.rc); }},
+      {"Sr.SrNext!=Nextp[0] in PutRec()",
+       [&] { store(100); c.rc.Nextp[0] = 2; PutRec(c.rc, 1); }},
   };
   for (const Case& k : cases) {
     Fresh();
     ClrRec(c.rc);
     c.rc.Got = 0;
     EXPECT_EXIT(k.body(), testing::ExitedWithCode(1), "^" + Regex(k.message) + "\n$") << k.message;
+  }
+}
+
+// A damaged free list or in-use count of the data file would hand out a
+// sub-record of another return: the save stops before it writes a byte of
+// the data file.
+TEST_F(RecordStoreFatal, ADamagedFreeSpaceCountStopsTheSaveAndLeavesOtherReturnsAlone) {
+  struct Case {
+    const char* damage;
+    int32_t free_list;  // header values after the damage
+    int32_t in_use;
+    int32_t link_of_4;  // the link stored in the free sub-record 4
+  } cases[] = {
+      {"a free link into a record in use", 1, 3, 0},
+      {"an in-use count below the records that hold data", 0, 1, -1},
+      {"a free list that loops", 4, 3, 4},
+  };
+  for (const Case& k : cases) {
+    Fresh();
+    Ctx c;
+    // Returns 41 (two sub-records, 1 and 2) and 43 (one, 3) on file.
+    directory::Dir.CurRef = 41;
+    StoreTextRecord(c, "A", 300);
+    directory::Dir.CurRef = 43;
+    StoreTextRecord(c, "B", 100);
+    if (k.link_of_4 >= 0) {
+      // Sub-record 4 stored and erased again: the free list holds it.
+      directory::Dir.CurRef = 44;
+      StoreTextRecord(c, "C", 100);
+      EraRec(c.rc);
+    }
+    for (int s = 0; s < kSlots; ++s) lioClose(s);
+    Bytes f = ReadAll(data_);
+    PutLe32(&f[23], static_cast<uint32_t>(k.free_list));
+    PutLe32(&f[37], static_cast<uint32_t>(k.in_use));
+    if (k.link_of_4 >= 0) PutLe32(&f[128 + 3 * 256], static_cast<uint32_t>(k.link_of_4));
+    WriteAll(data_, f);
+    Open();
+    EXPECT_EXIT(
+        {
+          // A new record of return 42 that takes two sub-records.
+          directory::Dir.CurRef = 42;
+          StoreTextRecord(c, "D", 300);
+        },
+        testing::ExitedWithCode(1), "^" + Regex("lioAvl error -9 in AvlRec()") + "\n$")
+        << k.damage;
+    EXPECT_EQ(ReadAll(data_), f) << k.damage;
   }
 }
 

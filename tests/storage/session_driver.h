@@ -124,6 +124,40 @@ inline const std::vector<Op>& SessionOps() {
   return ops;
 }
 
+// Records grown and shrunk across one to five sub-records, beside a
+// record of another return, emptied and stored again.
+inline const std::vector<Op>& GrowthOps() {
+  static const std::vector<Op> ops = {
+      {Op::kAdd, 1, "GROW  ", 0},    {Op::kPut, 1, "W010  ", 1},    {Op::kAdd, 2, "OTHER ", 0},
+      {Op::kPut, 2, "C010 A", 5},    {Op::kPut, 1, "W010  ", 13},   {Op::kPut, 1, "W010  ", 40},
+      {Op::kPut, 2, "C010 A", 6},    {Op::kPut, 1, "W010  ", 116},  {Op::kPut, 1, "W010  ", 2},
+      {Op::kPut, 1, "W010  ", 38},   {Op::kPut, 1, "W010  ", 0},    {Op::kPut, 1, "W010  ", 25},
+      {Op::kPut, 1, "A010  ", 12},   {Op::kPut, 1, "W010  ", 3},    {Op::kRename, 1, "GREW  ", 0},
+      {Op::kPut, 1, "A010  ", 51},   {Op::kErase, 1, "W010  ", 0},  {Op::kPut, 2, "C010 A", 77},
+      {Op::kPut, 1, "W010  ", 64},
+  };
+  return ops;
+}
+
+// Enough returns to split the pages of both key files, then renames and
+// erases that merge them again.
+inline const std::vector<Op>& ReturnsOps() {
+  static const std::vector<Op> ops = [] {
+    static char names[30][8];
+    std::vector<Op> v;
+    for (int r = 1; r <= 26; ++r) {
+      std::snprintf(names[r], sizeof names[r], "N%02d   ", 30 - r);
+      v.push_back({Op::kAdd, r, names[r], 0});
+      v.push_back({Op::kPut, r, "W010  ", r});
+    }
+    for (int r = 2; r <= 26; r += 3) v.push_back({Op::kRename, r, "RENAME", 0});
+    for (int r = 1; r <= 26; r += 2) v.push_back({Op::kEraseReturn, r, names[r], 0});
+    for (int r = 4; r <= 26; r += 4) v.push_back({Op::kPut, r, "A010  ", 30 + r});
+    return v;
+  }();
+  return ops;
+}
+
 inline void FillContext(storage::RecCtx& rc, const Content& c) {
   for (int i = 0; i < rc.NVal; ++i) rc.Val[i] = i < static_cast<int>(c.values.size()) ? c.values[i] : 0;
   std::memcpy(rc.Txt, c.text.data(), storage::kStoredTextLength);
@@ -165,11 +199,11 @@ inline void RunOp(const Op& op) {
 
 // Runs the session in this process on the files in TXDATA; after each
 // completed step writes its count to `progress_fd` (when not negative).
-inline void RunSession(int progress_fd) {
+inline void RunSession(int progress_fd, const std::vector<Op>& ops = SessionOps()) {
   storage::lioInit();
   storage::OpenData();
   int done = 0;
-  for (const Op& op : SessionOps()) {
+  for (const Op& op : ops) {
     RunOp(op);
     ++done;
     if (progress_fd >= 0 && ::write(progress_fd, &done, sizeof done) != sizeof done) _exit(9);
@@ -183,11 +217,12 @@ inline void RunSession(int progress_fd) {
 // record the running step rewrites may also be gone (a torn write of a
 // sub-record that the step was overwriting in place). The empty string
 // when all agree, else the first difference.
-inline std::string CompareWithModel(const storage::Installation& in, int completed, bool may_lose = false) {
+inline std::string CompareWithModel(const storage::Installation& in, int completed, bool may_lose = false,
+                                    const std::vector<Op>& ops = SessionOps()) {
   Model before;
-  for (int i = 0; i < completed; ++i) Apply(before, SessionOps()[i]);
+  for (int i = 0; i < completed; ++i) Apply(before, ops[i]);
   Model after = before;
-  if (completed < static_cast<int>(SessionOps().size())) Apply(after, SessionOps()[completed]);
+  if (completed < static_cast<int>(ops.size())) Apply(after, ops[completed]);
   Model actual;
   for (const storage::StoredRecord& r : in.records) {
     if (!r.ok) return "record " + r.key + " is damaged: " + r.fault;

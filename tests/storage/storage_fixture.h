@@ -51,7 +51,7 @@ inline uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
 // call (counted from 1 after Arm) of the chosen kind, which fails with the
 // chosen error number or moves only `short_by` fewer bytes.
 struct FailingFiles {
-  enum Kind { kOpen, kRead, kWrite, kClose };
+  enum Kind { kOpen, kRead, kWrite, kClose, kSync };
   static inline Kind kind = kOpen;
   static inline int countdown = 0;  // 0: disarmed
   static inline int error = EIO;
@@ -89,6 +89,10 @@ struct FailingFiles {
     }
     return real.close(fd);
   }
+  static int Sync(int fd) {
+    if (Hit(kSync)) return last_error = error, -1;
+    return real.sync(fd);
+  }
   static int LastError() { return last_error ? last_error : real.last_error(); }
 
   // The nth call of `k` from now fails.
@@ -98,7 +102,7 @@ struct FailingFiles {
     error = err;
     short_by = short_bytes;
     last_error = 0;
-    platform::Files.ops = {Open, ReadAt, WriteAt, Close, LastError};
+    platform::Files.ops = {Open, ReadAt, WriteAt, Close, LastError, Sync};
   }
   static void Disarm() {
     countdown = 0;

@@ -41,6 +41,7 @@ TEST_F(CheckToolTest, StatusesOfCheckAndRepair) {
   ToolRun flagged = Tool("check " + dir_);
   EXPECT_EQ(flagged.status, 1) << flagged.out;
   EXPECT_NE(flagged.out.find("T88SC.DAT: the open-for-update flag is set"), std::string::npos) << flagged.out;
+  EXPECT_NE(flagged.out.find("are damaged; \"t88-data repair\" can mend them"), std::string::npos) << flagged.out;
   ToolRun repaired = Tool("repair " + dir_);
   EXPECT_EQ(repaired.status, 0) << repaired.out;
   EXPECT_NE(repaired.out.find("copied to " + dir_ + "/backup-"), std::string::npos) << repaired.out;
@@ -49,6 +50,26 @@ TEST_F(CheckToolTest, StatusesOfCheckAndRepair) {
   ToolRun missing = Tool("check " + dir_);
   EXPECT_EQ(missing.status, 2) << missing.out;
   EXPECT_NE(missing.out.find("T88PR.DAT: the file is missing"), std::string::npos) << missing.out;
+}
+
+TEST_F(CheckToolTest, DamageRepairCannotMendIsNotPromisedToIt) {
+  // The options file's version changed, and a flag that repair clears.
+  int fd = ::open((dir_ + "/TOPTN.DAT").c_str(), O_WRONLY);
+  char zero = 0;
+  ASSERT_EQ(::pwrite(fd, &zero, 1, 135), 1);
+  ::close(fd);
+  Flag("T88SC.KEY");
+  ToolRun r = Tool("check " + dir_);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_EQ(r.out.find("can mend them"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"t88-data repair\" cannot mend:\n  TOPTN.DAT: the options record does not carry"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\"t88-data repair\" can mend the rest\n"), std::string::npos) << r.out;
+  ToolRun repaired = Tool("repair " + dir_);
+  EXPECT_EQ(repaired.status, 1) << repaired.out;
+  EXPECT_NE(repaired.out.find("the check still finds:\nTOPTN.DAT"), std::string::npos) << repaired.out;
+  EXPECT_NE(repaired.out.find("of a new installation"), std::string::npos) << repaired.out;
 }
 
 TEST_F(CheckToolTest, RefusedBesideARunningProgramReadersBesideEachOther) {

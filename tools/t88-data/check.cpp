@@ -17,7 +17,14 @@ int Check(int argc, char** argv) {
   std::fputs(storage::FormatReport(r).c_str(), stdout);
   switch (r.ExitStatus()) {
     case 0: std::printf("all data files in %s are sound\n", dir.c_str()); break;
-    case 1: std::printf("data files in %s are damaged; \"t88-data repair\" can mend them\n", dir.c_str()); break;
+    case 1:
+      if (std::string remedies = storage::FormatRemedies(r); remedies.empty()) {
+        std::printf("data files in %s are damaged; \"t88-data repair\" can mend them\n", dir.c_str());
+      } else {
+        std::printf("data files in %s are damaged\n", dir.c_str());
+        std::fputs(remedies.c_str(), stdout);
+      }
+      break;
     default: std::printf("data files in %s are missing or unreadable\n", dir.c_str()); break;
   }
   return r.ExitStatus();

@@ -9,6 +9,7 @@ int Init(int argc, char** argv);
 int Check(int argc, char** argv);
 int Repair(int argc, char** argv);
 int Dump(int argc, char** argv);
+int Load(int argc, char** argv);
 
 // Takes the installation's lock, exclusive for writers and shared for
 // readers, held until the tool ends. When a run of the program (or another

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "shell/long_options.h"
 
 namespace {
 
@@ -13,16 +14,19 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"init", "init [DIR]                create a new installation in DIR (default: .)", t88data::Init},
-    {"check", "check [DIR]               report all damage (status 0 sound, 1 damaged, 2 missing)",
+    {"init", "init [DIR]                   create a new installation in DIR (default: .)", t88data::Init},
+    {"check", "check [DIR]                  report all damage (status 0 sound, 1 damaged, 2 missing)",
      t88data::Check},
-    {"repair", "repair [DIR]              back the files up, then mend what check reports", t88data::Repair},
-    {"dump", "dump [DIR] [REF] [--json]  print the returns and their records", t88data::Dump},
+    {"repair", "repair [DIR]                 back the files up, then mend what check reports", t88data::Repair},
+    {"dump", "dump [DIR] [REF] [--json]    print the returns and their records", t88data::Dump},
+    {"load", "load [DIR] FILE [--replace]  store the returns of a dump --json file (all or nothing)",
+     t88data::Load},
 };
 
 void Usage(std::FILE* to) {
-  std::fprintf(to, "usage: t88-data COMMAND [ARGS]\n");
+  std::fprintf(to, "usage: t88-data COMMAND [ARGS]\n       t88-data --help | --version\n");
   for (const Command& c : kCommands) std::fprintf(to, "  t88-data %s\n", c.usage);
+  std::fprintf(to, "DIR is the installation's directory (default: .). See t88-data(1).\n");
 }
 
 }  // namespace
@@ -34,6 +38,10 @@ int main(int argc, char** argv) {
   }
   if (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
     Usage(stdout);
+    return 0;
+  }
+  if (!std::strcmp(argv[1], "--version")) {
+    shell::PrintVersion(stdout, "t88-data");
     return 0;
   }
   for (const Command& c : kCommands)

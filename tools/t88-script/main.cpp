@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
+#include "shell/long_options.h"
 #include "shell/startup.h"
 
 namespace {
@@ -68,11 +69,28 @@ void Snapshot(int mark) {
   std::fflush(out);
 }
 
+constexpr const char kUsage[] =
+    "usage: t88-script [--attributes] [--ascii] [--mono] [--out FILE] SCRIPT [PROGRAM ARGUMENTS...]\n"
+    "       t88-script --help | --version\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: t88-script [--attributes] [--ascii] [--mono] [--out FILE] SCRIPT "
-               "[PROGRAM ARGUMENTS...]\n");
+  std::fputs(kUsage, stderr);
   return 2;
+}
+
+void Help() {
+  std::fputs(kUsage, stdout);
+  std::fputs(
+      "Runs t88 on a key script instead of a keyboard and writes snapshots of the screen.\n"
+      "  --attributes  add 25 lines of cell attributes (hexadecimal) to every snapshot\n"
+      "  --ascii       write the screen's characters as their ASCII fallback, not UTF-8\n"
+      "  --mono        run as on a terminal without colours\n"
+      "  --out FILE    write the snapshots to FILE instead of standard output\n"
+      "Script steps, one a line (# starts a comment): key NAME[*N]..., type TEXT, snap [LABEL],\n"
+      "break, signal TERM|HUP.\n"
+      "Exit status: the program's own, 2 for a script that cannot be read, 3 when the script\n"
+      "runs out while the program waits for a key. See t88-script(1).\n",
+      stdout);
 }
 
 }  // namespace
@@ -80,7 +98,13 @@ int Usage() {
 int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    if (std::strcmp(argv[i], "--attributes") == 0) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      Help();
+      return 0;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      shell::PrintVersion(stdout, "t88-script");
+      return 0;
+    } else if (std::strcmp(argv[i], "--attributes") == 0) {
       options.attributes = true;
     } else if (std::strcmp(argv[i], "--ascii") == 0) {
       options.ascii = true;

@@ -1,0 +1,21 @@
+// The long options every run of t88 answers before anything else starts:
+// --help and --version need no terminal and touch no file, and an unknown
+// long option is refused rather than taken for one of the old switches.
+#pragma once
+
+#include <cstdio>
+
+namespace shell {
+
+// The usage text of t88 (switches and settings).
+void PrintUsage(std::FILE* to);
+// "t88 VERSION (tax year YEAR)"; `name` is the program's name.
+void PrintVersion(std::FILE* to, const char* name);
+
+// Looks at the arguments before the first that is not a switch. Returns the
+// exit status when the run ends here (--help, --version: 0 after writing to
+// standard output; an unknown long option: 2 after saying so and the usage
+// on standard error), or -1 when the program is to start.
+int AnswerLongOptions(int argc, char** argv);
+
+}  // namespace shell
