@@ -1,11 +1,9 @@
+// Names come from the header the screen compiler writes from the screen
+// sources' name column; a field the sources leave unnamed (none on the
+// computing screens, some on the others) keeps its subscript.
 #include "field_names.h"
 
-// The screen compiler writes the names' header once the screen sources
-// name their fields; until then every field goes by its subscript.
-#if __has_include("screen_fields.h")
 #include "screen_fields.h"
-#define T88CALC_FIELD_NAMES 1
-#endif
 
 namespace t88calc {
 
@@ -14,7 +12,6 @@ std::string SubscriptName(FieldKind kind, int at) {
 }
 
 std::string FieldName(std::string_view record_code, FieldKind kind, int at) {
-#ifdef T88CALC_FIELD_NAMES
   if (const screen_fields::Record* r = screen_fields::FindRecord(record_code)) {
     const screen_fields::Kind k = kind == FieldKind::Number ? screen_fields::Kind::Number : screen_fields::Kind::Text;
     for (const screen_fields::Field& f : r->fields) {
@@ -23,9 +20,6 @@ std::string FieldName(std::string_view record_code, FieldKind kind, int at) {
       return f.count == 1 ? std::string(f.name) : std::string(f.name) + "_" + std::to_string(at - f.at + 1);
     }
   }
-#else
-  (void)record_code;
-#endif
   return SubscriptName(kind, at);
 }
 
