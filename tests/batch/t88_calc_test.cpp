@@ -65,19 +65,27 @@ class T88Calc : public ::testing::Test {
 // line 34 and whether it itemizes, taxable income, tax, payments, overpaid
 // and owed.
 TEST_F(T88Calc, ReturnsWorkedOutByHand) {
-  const char* kColumns = "id,1040A.F31,A010.F50,1040B.F13,1040B.P7,1040B.F6,1040B.F7,1040B.F51,1040B.F52,1040B.F55";
+  const char* kColumns =
+      "id,1040A.L31_agi,A010.L26_itemized,1040B.L34_deduction,1040B.L34_itemizing,1040B.L37_taxable_income,"
+      "1040B.L38_tax,1040B.L61_payments,1040B.L62_overpaid,1040B.L65_owed";
   const std::string input =
       // Single: wages 25,000.50, interest 1,000, medical 2,000, taxes 900.
-      R"({"id":"single","records":{"0010":{"P9":"1"},"W010":{"P1":"T","F0":25000.50,"F15":1875.54,"F30":3000,"F45":800},)"
-      R"("B010":{"F1":1000},"1040A":{"P1":"Y","P2":"N"},"1040B":{"P1":"N","P2":"N","P3":"N","P4":"N"},"A010":{"F1":2000,"F9":900}}})"
+      R"({"id":"single","records":{"0010":{"Filing_status":"1"},)"
+      R"("W010":{"E1_owner":"T","E1_wages":25000.50,"E1_fica":1875.54,"E1_federal":3000,"E1_state":800},)"
+      R"("B010":{"L1_interest":1000},"1040A":{"L6a_yourself":"Y","L6b_spouse":"N"},)"
+      R"("1040B":{"L33a_you_65":"N","L33a_you_blind":"N","L33a_spouse_65":"N","L33a_spouse_blind":"N"},)"
+      R"("A010":{"L1a_medicine":2000,"L6_real_estate":900}}})"
       "\n"
       // Joint: wages 40,000 and 20,000, interest 2,000, two children, one
       // box, real estate taxes 3,000, mortgage interest 6,000.
-      R"({"id":"joint","records":{"0010":{"P9":"2"},"W010":{"P1":"T","P3":"S","F0":40000,"F1":20000,"F15":3000,"F16":1500,)"
-      R"("F30":5000,"F31":2000,"F45":1500,"F46":600},"B010":{"F1":2000},"1040A":{"P1":"Y","P2":"Y","F52":2},)"
-      R"("1040B":{"P1":"Y","P2":"N","P3":"N","P4":"N"},"A010":{"F9":3000,"F14":6000}}})"
+      R"({"id":"joint","records":{"0010":{"Filing_status":"2"},)"
+      R"("W010":{"E1_owner":"T","E2_owner":"S","E1_wages":40000,"E2_wages":20000,"E1_fica":3000,"E2_fica":1500,)"
+      R"("E1_federal":5000,"E2_federal":2000,"E1_state":1500,"E2_state":600},"B010":{"L1_interest":2000},)"
+      R"("1040A":{"L6a_yourself":"Y","L6b_spouse":"Y","L6c_children_home":2},"1040B":{"L33a_you_65":"Y"},)"
+      R"("A010":{"L6_real_estate":3000,"L9a_mortgage_institutions":6000}}})"
       "\n"
-      // Head of household: wages 35,000, all four boxes, one child.
+      // Head of household: wages 35,000, all four boxes, one child; here
+      // by the fields' subscripts, which read the same.
       R"({"id":"head","records":{"0010":{"P9":"4"},"W010":{"P1":"T","F0":35000,"F30":4000},)"
       R"("1040A":{"P1":"Y","P2":"N","F52":1},"1040B":{"P1":"Y","P2":"Y","P3":"Y","P4":"Y"}}})"
       "\n";

@@ -155,11 +155,12 @@ void SyntheticReturn(uint64_t i, std::string& out) {
   l.Text("P2", joint ? "Y" : "N");
   if (status != 1 && status != 3) l.Dollars("F52", d.Below(5));
   if (d.Chance(0.1)) l.Dollars("F25", static_cast<int64_t>(d.LogBetween(100, 2000)));  // an IRA deduction
+  // Line 33a: 65 or over, blind; the spouse's boxes on a joint return.
   l.Record("1040B");
   l.Text("P1", d.Chance(0.12) ? "Y" : "N");
-  l.Text("P3", d.Chance(0.02) ? "Y" : "N");
+  l.Text("P2", d.Chance(0.02) ? "Y" : "N");
   if (joint) {
-    l.Text("P2", d.Chance(0.12) ? "Y" : "N");
+    l.Text("P3", d.Chance(0.12) ? "Y" : "N");
     l.Text("P4", d.Chance(0.02) ? "Y" : "N");
   }
   if (d.Chance(0.15)) l.Dollars("F49", static_cast<int64_t>(d.LogBetween(100, total / 4 + 200)));
