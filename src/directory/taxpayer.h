@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "storage/taxpayer_record_format.h"
+
 namespace directory {
 
-inline constexpr const char kTaxpayerCode[] = "0010";
+inline constexpr const char* kTaxpayerCode = storage::kTpCode;
 inline constexpr int32_t kMaxReference = 99999;  // keys hold five digits
-inline constexpr int kSearchKeyWidth = 6;
-inline constexpr int kNamesPosition = 31;  // name(s) as shown on the return
-inline constexpr int kNamesWidth = 45;
+inline constexpr int kSearchKeyWidth = storage::kTpSearchKeyWidth;
+inline constexpr int kNamesPosition = storage::kTpNames;  // name(s) as shown on the return
+inline constexpr int kNamesWidth = storage::kTpNamesWidth;
 
 // Clears the taxpayer record in memory.
 void ClearTp();

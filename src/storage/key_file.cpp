@@ -10,7 +10,7 @@ namespace storage {
 
 namespace {
 
-constexpr int kMaxPage = PageSize(kMaxKeyLength);
+constexpr int kMaxPage = KeyPageSize(kMaxKeyLength);
 
 // What InsertOrSearch does with the key: file it when missing, only look
 // for it, or give an existing key a new value.
@@ -47,13 +47,13 @@ void BlankPage(Page& p) {
 int WritePage(int32_t number, const Page& p) {
   uint8_t buf[kMaxPage] = {};
   int kl = E.key_length;
-  buf[0] = p.m;
-  PutBe24(buf + 1, static_cast<uint32_t>(p.p0));
+  buf[kPageCountAt] = p.m;
+  PutBe24(buf + kPageChild0At, static_cast<uint32_t>(p.p0));
   for (int i = 0; i < p.m; ++i) {
     uint8_t* at = buf + ItemOffset(kl, i);
     std::strncpy(reinterpret_cast<char*>(at), p.item[i].key, kl);
-    PutBe24(at + kl, static_cast<uint32_t>(p.item[i].child));
-    PutBe24(at + kl + 3, static_cast<uint32_t>(p.item[i].value));
+    PutBe24(at + ItemChildAt(kl), static_cast<uint32_t>(p.item[i].child));
+    PutBe24(at + ItemValueAt(kl), static_cast<uint32_t>(p.item[i].value));
   }
   ++E.pages_written;
   return lioWrite(E.slot, number, buf);
@@ -388,15 +388,15 @@ int ReadPage(int slot, int32_t number, Page& page) {
   ++E.pages_read;
   if (int e = lioRead(slot, number, buf)) return e;
   BlankPage(page);
-  if (buf[0] > kPageKeys) return kErrCorrupt;
-  page.m = buf[0];
-  page.p0 = static_cast<int32_t>(GetBe24(buf + 1));
+  if (buf[kPageCountAt] > kPageKeys) return kErrCorrupt;
+  page.m = buf[kPageCountAt];
+  page.p0 = static_cast<int32_t>(GetBe24(buf + kPageChild0At));
   for (int i = 0; i < page.m; ++i) {
     const uint8_t* at = buf + ItemOffset(kl, i);
     std::memcpy(page.item[i].key, at, kl);
     page.item[i].key[kl] = '\0';
-    page.item[i].child = static_cast<int32_t>(GetBe24(at + kl));
-    page.item[i].value = static_cast<int32_t>(GetBe24(at + kl + 3));
+    page.item[i].child = static_cast<int32_t>(GetBe24(at + ItemChildAt(kl)));
+    page.item[i].value = static_cast<int32_t>(GetBe24(at + ItemValueAt(kl)));
     // A leaf has no children, an inner page no child 0.
     if ((page.item[i].child == 0) != (page.p0 == 0)) return kErrCorrupt;
     if (page.item[i].key[0] == '\0') return kErrCorrupt;

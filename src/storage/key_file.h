@@ -1,7 +1,7 @@
 // Key files: an ordered set of keys, each with one data value, kept as a
 // B-tree of order 10 in the records of a record file. Every page but the
 // root holds 10 to 20 keys; keys ascend through the tree; a leaf has no
-// children and an inner page has no child 0. No page is cached: each
+// children and an inner page has no child 0 (key_page_format.h). No page is cached: each
 // operation reads the pages on its path, writes every page it changes at
 // once and gives all its page memory back before it returns.
 //
@@ -10,18 +10,12 @@
 
 #include <cstdint>
 
+#include "storage/key_page_format.h"
 #include "storage/record_file.h"
 
 namespace storage {
 
-inline constexpr int kPageKeys = 20;
-inline constexpr int kMinPageKeys = 10;
 inline constexpr int kPageStack = 20;
-inline constexpr int32_t kMax24 = 0xFFFFFF;
-
-// Page layout: the stored size and where item i lies.
-inline constexpr int PageSize(int key_length) { return kPageKeys * key_length + 165; }
-inline constexpr int ItemOffset(int key_length, int i) { return 4 + i * (key_length + 6); }
 
 struct Item {
   char* key;  // a slot of key length + 1 bytes in the page's key block

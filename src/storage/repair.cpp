@@ -185,7 +185,7 @@ struct Repairer {
     const FileImage& df = in.data;
     for (int32_t n = 1; n <= df.Records(); ++n) {
       const uint8_t* s = df.Record(n);
-      if (claimed[n] || s[kSrSeq] != 0x30 || !Digits(s, 5)) continue;
+      if (claimed[n] || s[kSrSeq] != kFirstSeq || !Digits(s, 5)) continue;
       if (Crc16(s, kSrCrc) != GetLe16(s + kSrCrc)) continue;
       std::string prefix(reinterpret_cast<const char*>(s), kSrKeyLength);
       if (prefixes.count(prefix)) continue;
@@ -208,7 +208,7 @@ struct Repairer {
       else
         rep.dropped.push_back(Say("sub-record %d (\"%s\", part %d): belongs to no complete chain", n,
                                   Printable(std::string(reinterpret_cast<const char*>(s), kSrKeyLength)).c_str(),
-                                  s[kSrSeq] - 0x30 + 1));
+                                  s[kSrSeq] - kFirstSeq + 1));
     }
   }
 
