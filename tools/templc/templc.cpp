@@ -1,8 +1,8 @@
 // templc: compiles the readable print templates of data/templates into the
 // byte code the print interpreter runs, as constant data in a generated C++
-// source and header. A host tool of the build; it shares no code with the
-// program, so it reads the source format described in
-// data/templates/README.md and nothing else.
+// source and header. A host tool of the build: it reads the source format
+// described in data/templates/README.md, and shares with the program only
+// the byte code's layout and the variables' areas (printing/template_format.h).
 //
 //   templc OUT_DIR FILE.tpl...
 //
@@ -19,40 +19,18 @@
 #include <string>
 #include <vector>
 
+#include "printing/template_format.h"
+
 namespace {
 
-constexpr int kMaxColumns = 73;    // the printer adds its 5-column margin
-constexpr int kMaxOperand = 126 - 32;  // operand bytes stay printable
-constexpr int kMaxPicture = 80;
+using printing::kMaxOperand;
+using printing::kMaxPicture;
+constexpr int kMaxColumns = printing::kFormColumns;  // the printer adds its 5-column margin
 
 // Sizes of the areas the variables are bound to, so that a template that
 // reaches past one is refused here rather than read past at print time.
-int StringAreaSize(char v) {
-  switch (v) {
-    case 'f': return 512;
-    case 'a': return 512;
-    case 'b': return 100;
-    case 'd': return 175;
-    case 'c': return 131;
-    case 'g': return 512;
-    case 'h': return 512;
-    case 'n': return 76;
-    case 'w': return 200;
-    default: return 0;
-  }
-}
-int NumericAreaSize(char v) {
-  switch (v) {
-    case 'F': return 130;
-    case 'A': return 280;
-    case 'B': return 270;
-    case 'D': return 4;
-    case 'G': return 130;
-    case 'H': return 130;
-    case 'W': return 128;
-    default: return 0;
-  }
-}
+int StringAreaSize(char v) { return printing::IsTextVariable(v) ? printing::AreaSize(v) : 0; }
+int NumericAreaSize(char v) { return printing::IsNumberVariable(v) ? printing::AreaSize(v) : 0; }
 
 struct Compiled {
   std::string name;              // identifier part, from the file name
@@ -73,9 +51,9 @@ struct Compiler {
   }
 };
 
-void Operand(std::vector<uint8_t>& out, int n) { out.push_back(static_cast<uint8_t>(n + 32)); }
+void Operand(std::vector<uint8_t>& out, int n) { out.push_back(static_cast<uint8_t>(n + printing::kOperandBias)); }
 
-bool IsFillChar(char c) { return c == ' ' || c == '*' || c == '.'; }
+bool IsFillChar(char c) { return printing::IsFillCode(c); }
 
 // Plain text of a line: runs of three or more blanks, asterisks or dots
 // become fills, everything else literals.
@@ -86,7 +64,7 @@ void EmitText(Compiler& cc, std::vector<uint8_t>& out, const std::string& text) 
     size_t at = 0;
     while (at < literal.size()) {
       size_t n = std::min(literal.size() - at, static_cast<size_t>(kMaxOperand));
-      out.push_back('$');
+      out.push_back(printing::kCodeLiteral);
       Operand(out, static_cast<int>(n));
       out.insert(out.end(), literal.begin() + at, literal.begin() + at + n);
       at += n;
@@ -135,17 +113,17 @@ bool ParseNumber(const std::string& s, size_t& at, int& value) {
 
 // "+" code in front of a variable whose offset or index reaches 64 or more.
 int EmitSubscript(std::vector<uint8_t>& out, int position) {
-  if (position >= 64) {
-    out.push_back('+');
-    Operand(out, position / 64);
+  if (position >= printing::kSubscriptStep) {
+    out.push_back(printing::kCodeSubscript);
+    Operand(out, position / printing::kSubscriptStep);
   }
-  return position % 64;
+  return position % printing::kSubscriptStep;
 }
 
 // One item in braces; returns the columns it occupies, -1 on error.
 int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, bool& bar) {
   if (item == "|") {
-    out.push_back('|');
+    out.push_back(printing::kCodeSectionEnd);
     bar = true;
     return 0;
   }
@@ -162,7 +140,7 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
       cc.Error("picture must have 1 to 80 characters");
       return -1;
     }
-    out.push_back('#');
+    out.push_back(printing::kCodePicture);
     Operand(out, static_cast<int>(picture.size()));
     out.insert(out.end(), picture.begin(), picture.end());
     cc.picture_length = static_cast<int>(picture.size());
@@ -174,7 +152,7 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
       cc.Error("literal must have 1 to 94 characters");
       return -1;
     }
-    out.push_back('$');
+    out.push_back(printing::kCodeLiteral);
     Operand(out, static_cast<int>(text.size()));
     out.insert(out.end(), text.begin(), text.end());
     return static_cast<int>(text.size());
@@ -249,7 +227,7 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
       cc.Error("numeric variable before the template's first picture");
       return -1;
     }
-    if (force) out.push_back('@');
+    if (force) out.push_back(printing::kCodeForce);
     int low = EmitSubscript(out, index);
     out.push_back(static_cast<uint8_t>(c));
     Operand(out, low);
@@ -304,9 +282,9 @@ void CompileLine(Compiler& cc, std::vector<uint8_t>& out, const std::string& bod
   EmitText(cc, out, text);
   column += static_cast<int>(text.size());
   if (column > kMaxColumns) {
-    cc.Error("line is " + std::to_string(column) + " columns wide, more than 73");
+    cc.Error("line is " + std::to_string(column) + " columns wide, more than " + std::to_string(kMaxColumns));
   }
-  out.push_back(0);
+  out.push_back(printing::kCodeLineEnd);
 }
 
 bool CompileFile(const std::string& path, Compiled& result) {
@@ -350,7 +328,7 @@ bool CompileFile(const std::string& path, Compiled& result) {
   if (result.bytes.size() > 0xFFFF) cc.Error("template longer than 65535 bytes");
   if (cc.failed) return false;
   result.end = static_cast<int>(result.bytes.size());
-  result.bytes.push_back(0x7F);
+  result.bytes.push_back(printing::kCodeTemplateEnd);
   for (int start : section_starts) {
     result.bytes.push_back(static_cast<uint8_t>(start & 0xFF));
     result.bytes.push_back(static_cast<uint8_t>(start >> 8));
