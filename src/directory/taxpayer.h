@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "storage/record_key_format.h"
 #include "storage/taxpayer_record_format.h"
 
 namespace directory {
@@ -29,8 +31,9 @@ void SyncTp();
 // characters), or removes that entry.
 void PutSrch(const char* key);
 void EraSrch(const char* key);
-// The 11-character key of the search entry for `key` and `ref`.
-void SearchEntryKey(char* out12, const char* key, int32_t ref);
+// The key of the search entry for `key` (its first six characters) and
+// `ref` (record_key_format.h).
+storage::SearchEntryKeyText SearchEntryKey(std::string_view key, int32_t ref);
 
 // Erases every record of the selected return, the taxpayer record too.
 void EraTp();

@@ -212,11 +212,11 @@ TreeWalk WalkTree(const FileImage& f) {
 
 long StoredRecord::Ref() const {
   long ref = 0;
-  for (int i = 0; i < 5 && i < static_cast<int>(key.size()); ++i) {
+  for (int i = kKeyRef; i < kKeyRef + kKeyRefLength && i < static_cast<int>(key.size()); ++i) {
     if (key[i] < '0' || key[i] > '9') return -1;
     ref = ref * 10 + (key[i] - '0');
   }
-  return key.size() >= 5 ? ref : -1;
+  return key.size() >= kKeyRef + kKeyRefLength ? ref : -1;
 }
 
 int ValueCountFor(const std::string& code6) {

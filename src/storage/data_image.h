@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/record_key_format.h"
 #include "storage/taxpayer_record_format.h"
 
 namespace storage {
@@ -79,7 +80,7 @@ struct StoredRecord {
   bool ok = false;
   std::string fault;            // why the chain or its stream is not sound
 
-  std::string Code() const { return key.size() >= 11 ? key.substr(5, 6) : ""; }
+  std::string Code() const { return key.size() >= kKeyCode + kKeyCodeLength ? key.substr(kKeyCode, kKeyCodeLength) : ""; }
   long Ref() const;
 };
 

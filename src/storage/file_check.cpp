@@ -192,7 +192,7 @@ struct Checker {
   void Directory() {
     FileImage& sf = in.search;
     for (const StoredRecord& r : in.records)
-      if (r.ok && r.Code() == kTaxpayerCode && r.key.compare(11, 4, "0000") == 0) in.returns[r.Ref()] = &r;
+      if (r.ok && r.Code() == kTaxpayerCode && IsFirstInstance(r.key)) in.returns[r.Ref()] = &r;
     if (!sf.HasHeader() || !in.keys.HasHeader()) return;
     std::map<long, int> entries;
     for (const KeyEntry& e : in.search_tree.keys) {

@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace storage {
+#include "storage/record_key_format.h"
 
-// End entries.
-inline constexpr const char* kSearchLowEnd = "           ";       // 11 blanks
-inline constexpr const char* kSearchHighEnd = "~~~~~~~~~~~";      // 11 tildes
-inline constexpr const char* kScreenHighEnd = "~~~~~~~~~~~~~~~";  // 15 tildes
+namespace storage {
 
 struct InstallResult {
   bool ok = false;

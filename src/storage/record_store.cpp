@@ -1,5 +1,6 @@
 #include "storage/record_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -111,12 +112,15 @@ bool PackStream(const RecCtx& rc) {
 
 }  // namespace
 
-void FormRecordKey(char* key16, const char* code, int16_t mod) {
+void FormRecordKey(std::span<char, kScreenKeyLength + 1> key, std::string_view code, int16_t mod) {
+  // Wider than any key: a reference number or instance too wide is cut,
+  // never written past the key.
   char text[48];
-  std::snprintf(text, sizeof text, "%05ld%-6.6s%04d", static_cast<long>(directory::Dir.CurRef),
-                code ? code : "", mod);
-  std::memcpy(key16, text, 15);
-  key16[15] = '\0';
+  const int code_length = static_cast<int>(std::min(code.size(), code.find('\0')));
+  std::snprintf(text, sizeof text, "%05ld%-6.*s%04d", static_cast<long>(directory::Dir.CurRef),
+                std::min(code_length, kKeyCodeLength), code.data(), mod);
+  std::memcpy(key.data(), text, kScreenKeyLength);
+  key[kScreenKeyLength] = '\0';
 }
 
 void ClrRec(RecCtx& rc) {
@@ -170,7 +174,7 @@ int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(&rc)), code ? code : "", mod);
   ClrRec(rc);
   rc.Got = 1;
-  FormRecordKey(rc.Key, code, mod);
+  FormRecordKey(rc.Key, code ? code : "", mod);
   S.rc = &rc;
   S.seq = kFirstSeq;
   S.entry = 0;

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "storage/rec_ctx.h"
 #include "storage/record_stream_format.h"
@@ -39,8 +41,8 @@ int16_t AvlRec(int16_t& entry);
 void PackByt(const void* source, int n);
 void UnpkByt(void* destination, int n);
 
-// The key of record `code` of the selected return: reference number (5
-// digits), code (6 characters, blank-padded) and `mod` (4 digits).
-void FormRecordKey(char* key16, const char* code, int16_t mod);
+// The key of record `code` of the selected return (record_key_format.h):
+// reference number, code (cut or blank-padded to 6) and `mod`.
+void FormRecordKey(std::span<char, kScreenKeyLength + 1> key, std::string_view code, int16_t mod);
 
 }  // namespace storage

@@ -35,11 +35,13 @@
 
 #include <cstdint>
 
+#include "storage/record_key_format.h"
+
 namespace storage {
 
 // Sub-record offsets and sizes.
 inline constexpr int kSrKey = 0;
-inline constexpr int kSrKeyLength = 11;
+inline constexpr int kSrKeyLength = kKeyInstance;  // the screen key without its instance
 inline constexpr int kSrSeq = 11;
 inline constexpr int kSrNext = 12;
 inline constexpr int kSrData = 14;

@@ -282,7 +282,7 @@ struct Repairer {
     for (const KeyEntry& k : in.search_tree.keys)
       if (IsEndKey(k.key) && keys.count(k.key)) keys[k.key] = k.value;
     for (const auto& [key, r] : kept) {
-      if (r.Code() != kTaxpayerCode || key.compare(11, 4, "0000") != 0) continue;
+      if (r.Code() != kTaxpayerCode || !IsFirstInstance(key)) continue;
       std::string sk = TaxpayerSearchKey(r);
       if (IsEndKey(sk)) {
         rep.dropped.push_back(Say("return %05ld: its search key \"%s\" cannot be filed", r.Ref(), Printable(sk).c_str()));
@@ -312,7 +312,7 @@ struct Repairer {
     const FileImage& f = in.preparers;
     const bool header_sound = f.h.flag == 0 && f.h.kind == kDataFileKind && f.h.in_use >= 0 &&
                               f.h.free_list >= 0 && f.h.root >= 0 && f.h.keys >= 0;
-    if (f.Records() >= kPreparers && header_sound && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
+    if (f.Records() >= kPreparers && header_sound && f.bytes.size() == kHeaderSize + size_t{kPreparerSize} * f.Records())
       return true;
     std::vector<uint8_t> out(f.bytes.begin(), f.bytes.begin() + kHeaderSize + int64_t{f.Records()} * kPreparerSize);
     if (f.Records() < kPreparers) {
