@@ -40,7 +40,9 @@ struct KeyEngine {
   int32_t result;
   Item emerging;
   char emerging_key[kMaxKeyLength + 1];
-  uint8_t h;
+  // The step below left work for its parent: an insert's emerging item to
+  // file, or a delete's page fallen below the minimum.
+  uint8_t carry;
   uint8_t insert_mode = 1;
   // Insert: whether the page at each level of the path is full, so that
   // the pages a split will need are known before the first write.
