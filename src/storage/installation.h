@@ -5,9 +5,12 @@
 // key that is not a record.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "storage/options.h"
 #include "storage/record_key_format.h"
 
 namespace storage {
@@ -28,6 +31,6 @@ InstallResult CreateInstallation(const std::string& dir);
 // The first options record: the console's built-in attributes in both
 // tables, empty printer sequences, banding, emphasis and upper case off,
 // form-feed choice 3, and the version.
-void DefaultOptions(unsigned char* opt271);
+void DefaultOptions(std::span<uint8_t, kOptSize> opt);
 
 }  // namespace storage

@@ -32,6 +32,7 @@ inline constexpr int kOptFeedOne = 10;      // form-feed choice "1"
 inline constexpr int kOptColour = 16;       // 14 attribute bytes and C7h
 inline constexpr int kOptMono = 31;
 inline constexpr int kOptAttrSize = 15;
+inline constexpr uint8_t kOptAttrEnd = 0xC7;  // the byte after an attribute table's 14
 inline constexpr int kOptSequences = 62;    // four texts of 15 characters
 inline constexpr int kOptSequenceSize = 15;
 inline constexpr int kOptVersion = 132;
