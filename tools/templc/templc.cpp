@@ -192,6 +192,134 @@ int EmitSubscript(std::vector<uint8_t>& out, int position) {
   return position % printing::kSubscriptStep;
 }
 
+// The items in braces. Each returns the columns it occupies, -1 on error;
+// `at` is where the item's operands start.
+
+// {=PICTURE}: the picture of the numbers that follow.
+int EmitPicture(Compiler& cc, std::vector<uint8_t>& out, const std::string& picture) {
+  if (picture.empty() || static_cast<int>(picture.size()) > kMaxPicture) {
+    cc.Error("picture must have 1 to 80 characters");
+    return -1;
+  }
+  out.push_back(printing::kCodePicture);
+  Operand(out, static_cast<int>(picture.size()));
+  out.insert(out.end(), picture.begin(), picture.end());
+  cc.picture_length = static_cast<int>(picture.size());
+  return 0;
+}
+
+// {$TEXT}: one literal, blanks included.
+int EmitLiteral(Compiler& cc, std::vector<uint8_t>& out, const std::string& text) {
+  if (text.empty() || static_cast<int>(text.size()) > kMaxOperand) {
+    cc.Error("literal must have 1 to 94 characters");
+    return -1;
+  }
+  out.push_back(printing::kCodeLiteral);
+  Operand(out, static_cast<int>(text.size()));
+  out.insert(out.end(), text.begin(), text.end());
+  return static_cast<int>(text.size());
+}
+
+// { N}, {*N}, {.N}: a fill, in as many codes as the operand's limit needs.
+int EmitFill(Compiler& cc, std::vector<uint8_t>& out, const std::string& item) {
+  const char c = item[0];
+  size_t at = 1;
+  int n = 0;
+  if (!ParseNumber(item, at, n) || at != item.size() || n < 1) {
+    cc.Error("fill wants a count: {" + std::string(1, c) + "N}");
+    return -1;
+  }
+  int total = n;
+  while (n > 0) {
+    int k = std::min(n, kMaxOperand);
+    out.push_back(static_cast<uint8_t>(c));
+    Operand(out, k);
+    n -= k;
+  }
+  return total;
+}
+
+// {x OFFSET,LENGTH}, {x NAME} or {x NAME,LENGTH}.
+int EmitStringVariable(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, char c, size_t at) {
+  int offset = 0, length = 0;
+  std::string name;
+  if (ParseName(item, at, name)) {
+    // The name's offset, its length unless given.
+    Place place;
+    if (!LookUp(cc, c, name, false, place)) return -1;
+    offset = place.at;
+    length = place.length;
+    if (at < item.size() && item[at] == ',') {
+      ++at;
+      if (!ParseNumber(item, at, length)) length = -1;
+    }
+    if (at != item.size() || length < 1 || length > kMaxOperand) {
+      cc.Error("string variable wants {x NAME} or {x NAME,LENGTH}, a length of 1 to 94");
+      return -1;
+    }
+  } else if (!ParseNumber(item, at, offset) || at >= item.size() || item[at] != ',') {
+    cc.Error("string variable wants {x OFFSET,LENGTH}");
+    return -1;
+  } else {
+    ++at;
+    if (!ParseNumber(item, at, length) || at != item.size() || length < 1 || length > kMaxOperand) {
+      cc.Error("string variable wants a length of 1 to 94");
+      return -1;
+    }
+  }
+  int size = StringAreaSize(c);
+  if (size == 0) {
+    cc.Error(std::string("unbound string variable ") + c);
+    return -1;
+  }
+  if (offset + length > size) {
+    cc.Error(std::string("string variable ") + c + " reaches past its area");
+    return -1;
+  }
+  int low = EmitSubscript(out, offset);
+  out.push_back(static_cast<uint8_t>(c));
+  Operand(out, length);
+  Operand(out, low);
+  return length;
+}
+
+// {X INDEX} or {X NAME}, and with @ in front ({@X ...}) printed also when 0.
+int EmitNumericVariable(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, char c, size_t at,
+                        bool force) {
+  int index = 0;
+  std::string name;
+  if (ParseName(item, at, name)) {
+    Place place;
+    if (!LookUp(cc, c, name, true, place)) return -1;
+    index = place.at;
+    if (at != item.size()) {
+      cc.Error("numeric variable wants {X NAME}");
+      return -1;
+    }
+  } else if (!ParseNumber(item, at, index) || at != item.size()) {
+    cc.Error("numeric variable wants {X INDEX} or {X NAME}");
+    return -1;
+  }
+  int size = NumericAreaSize(c);
+  if (size == 0) {
+    cc.Error(std::string("unbound numeric variable ") + c);
+    return -1;
+  }
+  if (index >= size) {
+    cc.Error(std::string("numeric variable ") + c + " reaches past its area");
+    return -1;
+  }
+  if (cc.picture_length < 0) {
+    cc.Error("numeric variable before the template's first picture");
+    return -1;
+  }
+  if (force) out.push_back(printing::kCodeForce);
+  int low = EmitSubscript(out, index);
+  out.push_back(static_cast<uint8_t>(c));
+  Operand(out, low);
+  return cc.picture_length;
+}
+
 // One item in braces; returns the columns it occupies, -1 on error.
 int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, bool& bar) {
   if (item == "|") {
@@ -204,130 +332,19 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
     return -1;
   }
   char c = item[0];
-  size_t at = 1;
-  int n = 0;
-  if (c == '=') {
-    std::string picture = item.substr(1);
-    if (picture.empty() || static_cast<int>(picture.size()) > kMaxPicture) {
-      cc.Error("picture must have 1 to 80 characters");
-      return -1;
-    }
-    out.push_back(printing::kCodePicture);
-    Operand(out, static_cast<int>(picture.size()));
-    out.insert(out.end(), picture.begin(), picture.end());
-    cc.picture_length = static_cast<int>(picture.size());
-    return 0;
-  }
-  if (c == '$') {
-    std::string text = item.substr(1);
-    if (text.empty() || static_cast<int>(text.size()) > kMaxOperand) {
-      cc.Error("literal must have 1 to 94 characters");
-      return -1;
-    }
-    out.push_back(printing::kCodeLiteral);
-    Operand(out, static_cast<int>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-    return static_cast<int>(text.size());
-  }
-  if (IsFillChar(c)) {
-    if (!ParseNumber(item, at, n) || at != item.size() || n < 1) {
-      cc.Error("fill wants a count: {" + std::string(1, c) + "N}");
-      return -1;
-    }
-    int total = n;
-    while (n > 0) {
-      int k = std::min(n, kMaxOperand);
-      out.push_back(static_cast<uint8_t>(c));
-      Operand(out, k);
-      n -= k;
-    }
-    return total;
-  }
-  bool force = false;
+  if (c == '=') return EmitPicture(cc, out, item.substr(1));
+  if (c == '$') return EmitLiteral(cc, out, item.substr(1));
+  if (IsFillChar(c)) return EmitFill(cc, out, item);
   if (c == '@') {
-    force = true;
     if (item.size() < 2) {
       cc.Error("@ wants a numeric variable");
       return -1;
     }
     c = item[1];
-    at = 2;
-  }
-  if (c >= 'a' && c <= 'z' && !force) {
-    int offset = 0, length = 0;
-    std::string name;
-    if (ParseName(item, at, name)) {
-      // {x NAME} or {x NAME,LENGTH}: the name's offset, its length unless given.
-      Place place;
-      if (!LookUp(cc, c, name, false, place)) return -1;
-      offset = place.at;
-      length = place.length;
-      if (at < item.size() && item[at] == ',') {
-        ++at;
-        if (!ParseNumber(item, at, length)) length = -1;
-      }
-      if (at != item.size() || length < 1 || length > kMaxOperand) {
-        cc.Error("string variable wants {x NAME} or {x NAME,LENGTH}, a length of 1 to 94");
-        return -1;
-      }
-    } else if (!ParseNumber(item, at, offset) || at >= item.size() || item[at] != ',') {
-      cc.Error("string variable wants {x OFFSET,LENGTH}");
-      return -1;
-    } else {
-      ++at;
-      if (!ParseNumber(item, at, length) || at != item.size() || length < 1 || length > kMaxOperand) {
-        cc.Error("string variable wants a length of 1 to 94");
-        return -1;
-      }
-    }
-    int size = StringAreaSize(c);
-    if (size == 0) {
-      cc.Error(std::string("unbound string variable ") + c);
-      return -1;
-    }
-    if (offset + length > size) {
-      cc.Error(std::string("string variable ") + c + " reaches past its area");
-      return -1;
-    }
-    int low = EmitSubscript(out, offset);
-    out.push_back(static_cast<uint8_t>(c));
-    Operand(out, length);
-    Operand(out, low);
-    return length;
-  }
-  if (c >= 'A' && c <= 'Z') {
-    int index = 0;
-    std::string name;
-    if (ParseName(item, at, name)) {
-      Place place;
-      if (!LookUp(cc, c, name, true, place)) return -1;
-      index = place.at;
-      if (at != item.size()) {
-        cc.Error("numeric variable wants {X NAME}");
-        return -1;
-      }
-    } else if (!ParseNumber(item, at, index) || at != item.size()) {
-      cc.Error("numeric variable wants {X INDEX} or {X NAME}");
-      return -1;
-    }
-    int size = NumericAreaSize(c);
-    if (size == 0) {
-      cc.Error(std::string("unbound numeric variable ") + c);
-      return -1;
-    }
-    if (index >= size) {
-      cc.Error(std::string("numeric variable ") + c + " reaches past its area");
-      return -1;
-    }
-    if (cc.picture_length < 0) {
-      cc.Error("numeric variable before the template's first picture");
-      return -1;
-    }
-    if (force) out.push_back(printing::kCodeForce);
-    int low = EmitSubscript(out, index);
-    out.push_back(static_cast<uint8_t>(c));
-    Operand(out, low);
-    return cc.picture_length;
+    if (c >= 'A' && c <= 'Z') return EmitNumericVariable(cc, out, item, c, 2, true);
+  } else {
+    if (c >= 'a' && c <= 'z') return EmitStringVariable(cc, out, item, c, 1);
+    if (c >= 'A' && c <= 'Z') return EmitNumericVariable(cc, out, item, c, 1, false);
   }
   cc.Error("unknown item {" + item + "}");
   return -1;
