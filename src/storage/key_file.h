@@ -1,9 +1,10 @@
 // Key files: an ordered set of keys, each with one data value, kept as a
 // B-tree of order 10 in the records of a record file. Every page but the
 // root holds 10 to 20 keys; keys ascend through the tree; a leaf has no
-// children and an inner page has no child 0 (key_page_format.h). No page is cached: each
-// operation reads the pages on its path, writes every page it changes at
-// once and gives all its page memory back before it returns.
+// children and an inner page has no child 0 (pages: key_page_format.h). No
+// page is cached: each operation reads the pages on its path, writes every
+// page it changes at once and gives all its page memory back before it
+// returns.
 //
 // Results are the data value (0 = none) or a negative record-file code.
 #pragma once

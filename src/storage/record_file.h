@@ -1,5 +1,5 @@
-// Record files: a 128-byte header (record_file_format.h) and records of one fixed length numbered
-// from 1, opened into a table of ten slots. Record numbers are handed out by
+// Record files: a 128-byte header (record_file_format.h) and records of one
+// fixed length numbered from 1, opened into a table of ten slots. Record numbers are handed out by
 // lioAvl and given back by lioFree through a free list kept in the file.
 //
 // Invariants: a slot is free exactly when its handle is 0; while a slot is

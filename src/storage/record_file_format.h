@@ -6,13 +6,15 @@
 //        0   20  the path the file was created under, NUL-padded (not read)
 //       20    1  minimum keys a key page holds: 10 (not read)
 //       21    1  kind: 6 a data file; any other value a key file (new: 1)
-//       22    1  key length, 1 to 20 (key files; 0 in data files)
+//       22    1  a key file's key length, 1 to 20; in a data file the
+//                record length's low byte (not checked)
 //       23    4  first record of the free list, 0 when it is empty
 //       27    2  record length: a data file's own, 4 to 65535; a key file's
 //                is its page size, KeyPageSize(key length)
 //       29    4  the root page of a key file's tree, 0 while it is empty
 //       33    4  keys filed (key files)
-//       37    4  records in use: the highest record number handed out
+//       37    4  records in use; with the free list empty, also the
+//                highest record number
 //       41    1  open-for-update flag: nonzero while an update is on its
 //                way to the disk; a file that carries it is never opened
 //       42   86  zero
