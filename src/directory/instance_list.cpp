@@ -15,6 +15,7 @@
 #include "directory/selection.h"
 #include "fields/field_table.h"
 #include "fields/line_edit.h"
+#include "platform/fixed_text.h"
 #include "shell/loop_state.h"
 #include "shell/screen_handler.h"
 #include "storage/data_files.h"
@@ -224,7 +225,7 @@ void ListSelectors(char* buffer, const char* code) {
       break;
     }
     *buffer++ = key[kSelectorAt];
-    std::strcpy(previous, key);
+    platform::CopyText(previous, key);
     r = storage::lioNext(storage::ScKF, key);
     if (r < 0) console::FatalErrorF("lioNext() error %d in ListSelectors()", r);
   }

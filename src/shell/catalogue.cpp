@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "fields/field_descriptor_format.h"
+
 namespace shell {
 
 // Menu line: kind, group, five-character code, description.
@@ -23,8 +25,8 @@ const char* DescriptionOf(int row) {
   return std::strlen(line) > 7 ? line + 7 : "";
 }
 
-int FieldCountOf(int row) { return Row(row).text_block[0]; }
-const uint8_t* StreamOf(int row) { return Row(row).text_block + 8; }
+int FieldCountOf(int row) { return Row(row).text_block[fields::kTextBlockCount]; }
+const uint8_t* StreamOf(int row) { return Row(row).text_block + fields::kTextBlockStream; }
 
 int FindScreenCode(const char* code) {
   for (int r = 0; r <= Cat.last_row; ++r) {

@@ -12,19 +12,20 @@
 #include "fields/field_display.h"
 #include "fields/field_table.h"
 #include "fields/value_slot.h"
+#include "platform/fixed_text.h"
 #include "shell/edit_screen.h"
 #include "shell/loop_state.h"
 #include "shell/screen_handler.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
+#include "storage/taxpayer_record_format.h"
 
 namespace shell {
 
 namespace {
 
-// Position 413 of the taxpayer record's string part: "C" once the return
-// has changed since the last CALC.
-constexpr int kReturnStatus = 413 - 1;
+// The taxpayer record's mark that the return has changed since the last CALC.
+constexpr int kReturnStatus = storage::TpOffset(storage::kTpStatusChanged);
 
 void MarkReturnChanged() { storage::TpRec.Txt[kReturnStatus] = 'C'; }
 
@@ -104,9 +105,8 @@ void DisplayAllFields() {
 
 int ConfirmYes(const char* question) {
   char prompt[128];
-  std::strncpy(prompt, question, sizeof prompt - 32);
-  prompt[sizeof prompt - 32] = '\0';
-  std::strcat(prompt, "?  IF SURE TYPE \"YES\":");
+  platform::CopyText(std::span(prompt, sizeof prompt - 31), question);
+  platform::AppendText(prompt, "?  IF SURE TYPE \"YES\":");
   console::PromptBox(19, nullptr, prompt, 3, nullptr);
   char answer[8];
   std::strncpy(answer, console::InputBuffer, sizeof answer - 1);
