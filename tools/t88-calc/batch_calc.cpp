@@ -19,6 +19,7 @@
 #include "shell/handlers.h"
 #include "shell/screen_handler.h"
 #include "storage/rec_ctx.h"
+#include "storage/record_key_format.h"
 
 namespace t88calc {
 
@@ -37,7 +38,6 @@ constexpr ScreenRecompute kBeforeCalc[] = {
     {"W090 ", calc::SuppHandler},
 };
 
-constexpr int kCodeAt = 5;  // the record code's place in a key
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void ComputeReturn(ReturnRecords& records) {
     std::array<std::array<char, 7>, 27> found;
     int n = 0;
     for (int i = 0; i < records.count && n < 27; ++i) {
-      const char* code6 = records.slots[i].key + kCodeAt;
+      const char* code6 = records.slots[i].key + storage::kKeyCode;
       if (std::memcmp(code6, s.code, 5) != 0) continue;
       std::memcpy(found[n].data(), code6, 6);
       found[n++][6] = '\0';

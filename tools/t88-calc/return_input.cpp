@@ -13,6 +13,8 @@
 #include "fields/picture.h"
 #include "platform/cp437.h"
 #include "storage/rec_ctx.h"
+#include "storage/record_key_format.h"
+#include "storage/record_stream_format.h"
 
 namespace t88calc {
 
@@ -40,7 +42,7 @@ bool ToCp437(const std::string& utf8, std::string& out) {
     const int c = platform::FromUnicode(u);
     // Control characters, and the two bytes the record stream keeps for
     // itself, are never in a field.
-    if (c < 0x20 || c == 0x7F || c == 0xFF) return false;
+    if (c < 0x20 || c == 0x7F || c == storage::kStreamEnd) return false;
     out += static_cast<char>(c);
   }
   return true;
@@ -197,7 +199,7 @@ class LineReader {
     // Keys name the return only now that its reference number is known.
     char ref[16];
     std::snprintf(ref, sizeof ref, "%05ld", static_cast<long>(out_.ref));
-    for (int i = 0; i < out_.count; ++i) std::memcpy(out_.slots[i].key, ref, 5);
+    for (int i = 0; i < out_.count; ++i) std::memcpy(out_.slots[i].key + storage::kKeyRef, ref, storage::kKeyRefLength);
     DropEmpty();
     return true;
   }
@@ -369,7 +371,7 @@ class LineReader {
           (key_ == "code" ? dump_.code : dump_.instance) = *v.text;
           dump_.has_code = dump_.has_code || key_ == "code";
         } else if (key_ == "key") {
-          if (v.kind == Scalar::String && v.text->size() == 15 && v.text->compare(11, 4, "0000") != 0)
+          if (v.kind == Scalar::String && !storage::IsFirstInstance(*v.text))
             dump_.numbered = true;
         } else if (key_ == "damaged") {
           dump_.damaged = true;

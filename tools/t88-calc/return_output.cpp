@@ -8,6 +8,7 @@
 
 #include "calc/exceptions.h"
 #include "platform/cp437.h"
+#include "storage/record_key_format.h"
 
 namespace t88calc {
 
@@ -82,7 +83,7 @@ const MemRecord* FindRecord6(const ReturnRecords& records, const std::string& co
   char padded[5];
   Padded5(code, padded);
   for (int i = 0; i < records.count; ++i) {
-    const char* c = records.slots[i].key + 5;
+    const char* c = records.slots[i].key + storage::kKeyCode;
     if (std::memcmp(c, padded, 5) == 0 && c[5] == instance) return &records.slots[i];
   }
   return nullptr;
@@ -147,7 +148,7 @@ void WriteJson(std::string& out, const ReturnRecords& records, const InputLine& 
       const MemRecord* by_letter[26] = {};
       bool any = false;
       for (int i = 0; i < records.count; ++i) {
-        const char* c = records.slots[i].key + 5;
+        const char* c = records.slots[i].key + storage::kKeyCode;
         if (std::memcmp(c, padded, 5) == 0 && c[5] >= 'A' && c[5] <= 'Z') {
           by_letter[c[5] - 'A'] = &records.slots[i];
           any = true;

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstring>
 
+#include "storage/record_key_format.h"
 #include "storage/record_source.h"
 #include "storage/record_store.h"
+#include "storage/record_stream_format.h"
 
 namespace t88calc {
 
@@ -47,7 +49,7 @@ void Store(const storage::RecCtx& rc) {
   std::memcpy(text, rc.Txt, n);
   if (const void* end = std::memchr(text, '\0', n))
     std::memset(static_cast<char*>(const_cast<void*>(end)), ' ', n - static_cast<size_t>(static_cast<const char*>(end) - text));
-  for (const int marker : {0x1F, 0xFF})
+  for (const int marker : {storage::kBlankRun, storage::kStreamEnd})
     for (char* p = static_cast<char*>(std::memchr(text, marker, n)); p != nullptr;
          p = static_cast<char*>(std::memchr(p, marker, n - static_cast<size_t>(p - text))))
       *p = ' ';
@@ -55,7 +57,7 @@ void Store(const storage::RecCtx& rc) {
     if (r != nullptr) Active->Remove(*r);
     return;
   }
-  if (r == nullptr) r = &Active->Put(rc.Key + 5);
+  if (r == nullptr) r = &Active->Put(rc.Key + storage::kKeyCode);
   std::memcpy(r->val, rc.Val, sizeof(int32_t) * static_cast<size_t>(rc.NVal));
   std::memcpy(r->txt, text, n);
 }
@@ -70,19 +72,21 @@ constexpr storage::RecordSource kMemorySource{Load, Store, Erase};
 
 void RecordKey(char* key16, int32_t ref, const char* code6) {
   // As the record store forms it: five digits, the code, the number 0000.
-  for (int i = 4; i >= 0; --i, ref /= 10) key16[i] = static_cast<char>('0' + ref % 10);
-  std::memcpy(key16 + 5, code6, 6);
-  std::memcpy(key16 + 11, "0000", 5);
+  for (int i = storage::kKeyRefLength - 1; i >= 0; --i, ref /= 10)
+    key16[storage::kKeyRef + i] = static_cast<char>('0' + ref % 10);
+  std::memcpy(key16 + storage::kKeyCode, code6, storage::kKeyCodeLength);
+  std::memcpy(key16 + storage::kKeyInstance, storage::kFirstInstance.data(), storage::kKeyInstanceLength);
+  key16[storage::kScreenKeyLength] = '\0';
 }
 
 MemRecord* ReturnRecords::Find(const char* key) {
   for (int i = 0; i < count; ++i)
-    if (std::memcmp(slots[i].key, key, 15) == 0) return &slots[i];
+    if (std::memcmp(slots[i].key, key, storage::kScreenKeyLength) == 0) return &slots[i];
   return nullptr;
 }
 
 MemRecord& ReturnRecords::Put(const char* code6) {
-  char key[16];
+  char key[storage::kScreenKeyLength + 1];
   RecordKey(key, ref, code6);
   MemRecord* r = Find(key);
   if (r == nullptr) {

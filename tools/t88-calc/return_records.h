@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "storage/rec_ctx.h"
+#include "storage/record_key_format.h"
 
 namespace t88calc {
 
 struct MemRecord {
-  char key[16];  // reference number, six-character code, four-digit number
+  // As the screen key file has it: reference number, six-character code,
+  // four-digit instance number.
+  char key[storage::kScreenKeyLength + 1];
   int32_t val[storage::kTaxpayerValues];
   char txt[storage::kTextSize];
 };
