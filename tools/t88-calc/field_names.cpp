@@ -8,7 +8,8 @@
 namespace t88calc {
 
 std::string SubscriptName(FieldKind kind, int at) {
-  return (kind == FieldKind::Number ? "F" : "P") + std::to_string(at);
+  std::string name(1, kind == FieldKind::Number ? 'F' : 'P');
+  return name += std::to_string(at);
 }
 
 std::string FieldName(std::string_view record_code, FieldKind kind, int at) {

@@ -22,7 +22,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  std::string q(1, '"');
+  q += s;
+  return q += '"';
+}
 
 // UTF-8 to code page 437, every character one the screens can show.
 bool ToCp437(const std::string& utf8, std::string& out) {
