@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_folder.h"
 #include "synthetic_returns.h"
 
 namespace {
@@ -31,12 +32,7 @@ struct Outcome {
 
 class T88Calc : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("t88-calc-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = testing_support::TestFolder("t88-calc"); }
   void TearDown() override { fs::remove_all(dir_); }
 
   Outcome Calc(const std::string& input, const std::string& options = "") {
@@ -51,12 +47,7 @@ class T88Calc : public ::testing::Test {
     r.err = Read("err.txt");
     return r;
   }
-  std::string Read(const char* name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const char* name) { return testing_support::FileText(dir_ / name); }
   fs::path dir_;
 };
 
