@@ -1,15 +1,15 @@
 // Schedule B: interest (record "B010") and dividends (record "B020"), each
 // reduced to the totals of 1040 lines 8a, 8b and 9.
+#include "calc/handlers.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
 #include "calc/totals_map.h"
-#include "shell/handlers.h"
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
 
 namespace calc {
 
 uint16_t SchBIntHandler(int16_t event) {
-  if (event == shell::evRecalc) {
+  if (event == core::evRecalc) {
     F(19) = SumFields(1, 14);
     F(39) = SumFields(22, 34);
     F(20) = F(19) - F(39);
@@ -20,7 +20,7 @@ uint16_t SchBIntHandler(int16_t event) {
 }
 
 uint16_t SchBDivHandler(int16_t event) {
-  if (event == shell::evRecalc) {
+  if (event == core::evRecalc) {
     F(20) = SumFields(1, 13);
     F(23) = F(21) + F(22);
     F(24) = F(20) - F(23);

@@ -1,9 +1,9 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
-#include "fields/line_edit.h"
 #include "platform/cell_screen.h"
 
 namespace console {
@@ -43,7 +43,7 @@ int16_t PromptBox(int top, const char* heading, const char* prompt, int length,
   Video.attribute = AttrTable[9];
   int16_t result = 0;
   if (!answer) {
-    fields::LineEdit(column, row, InputBuffer, length, "u");
+    console::LineEdit(column, row, InputBuffer, length, "u");
   } else {
     GotoXY(column, row);
     PutChr('_');
@@ -51,6 +51,23 @@ int16_t PromptBox(int top, const char* heading, const char* prompt, int length,
   }
   CloseWindow(w);
   return result;
+}
+
+int ConfirmYes(const char* question) {
+  char prompt[128];
+  std::strncpy(prompt, question, sizeof prompt - 32);
+  prompt[sizeof prompt - 32] = '\0';
+  std::strcat(prompt, "?  IF SURE TYPE \"YES\":");
+  PromptBox(19, nullptr, prompt, 3, nullptr);
+  char answer[8];
+  std::strncpy(answer, InputBuffer, sizeof answer - 1);
+  answer[sizeof answer - 1] = '\0';
+  for (char* p = answer; *p != '\0'; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  if (std::strcmp(answer, "YES") == 0) return 1;
+  if (Input.LastKey == kEscape) return 0;
+  ErrorBox("3-LETTER \"YES\" NOT TYPED, NOT ERASED", 0);
+  return 0;
 }
 
 void ErrorBox(const char* message, int flags) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
 #include "storage/data_files.h"
@@ -37,20 +37,20 @@ int16_t ModOf(const char* key) {
 void EraTp() {
   storage::EraRec(storage::TpRec);
   char prefix[kRefDigits + 1];
-  std::snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(Dir.CurRef));
+  std::snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(storage::CurRef));
   char key[storage::kMaxKeyLength + 1];
   for (;;) {
     const int32_t r = storage::lioSeek(storage::ScKF, prefix, key);
     // A failed seek is no end of the return's records: stopping there
     // would leave them on file for the next return of this number.
-    if (r < 0) console::FatalErrorF("lioSeek() error %d in EraTp()", r);
+    if (r < 0) core::FatalErrorF("lioSeek() error %d in EraTp()", r);
     if (r == 0 || std::strncmp(key, prefix, kRefDigits) != 0) break;
     char code[kCodeLength + 1];
     std::memcpy(code, key + kRefDigits, kCodeLength);
     code[kCodeLength] = '\0';
     const int16_t mod = ModOf(key);
     if (mod < 0 || storage::GetRec(storage::GenRec, code, mod) == 0)
-      console::FatalError("GetRec() inconsistency in EraTp()");
+      core::FatalError("GetRec() inconsistency in EraTp()");
     storage::EraRec(storage::GenRec);
   }
   ClearTp();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
 #include "storage/data_files.h"
@@ -22,20 +22,20 @@ void SearchEntryKey(char* out, const char* key, int32_t ref) {
 
 void PutSrch(const char* key) {
   char k[12];
-  SearchEntryKey(k, key, Dir.CurRef);
-  const int32_t r = storage::lioInsert(storage::TpKF, k, Dir.CurRef);
-  if (r <= 0) console::FatalErrorF("lioInsert() error %d in PutSrch()", r);
+  SearchEntryKey(k, key, storage::CurRef);
+  const int32_t r = storage::lioInsert(storage::TpKF, k, storage::CurRef);
+  if (r <= 0) core::FatalErrorF("lioInsert() error %d in PutSrch()", r);
   const int f = storage::lioFlush(storage::TpKF);
-  if (f != 0) console::FatalErrorF("lioFlush(TpKF) error %d in PutSrch()", f);
+  if (f != 0) core::FatalErrorF("lioFlush(TpKF) error %d in PutSrch()", f);
 }
 
 void EraSrch(const char* key) {
   char k[12];
-  SearchEntryKey(k, key, Dir.CurRef);
+  SearchEntryKey(k, key, storage::CurRef);
   const int32_t r = storage::lioDelete(storage::TpSF, k);
-  if (r < 0) console::FatalErrorF("lioDelete() error %d in EraSrch()", r);
+  if (r < 0) core::FatalErrorF("lioDelete() error %d in EraSrch()", r);
   const int f = storage::lioFlush(storage::TpSF);
-  if (f != 0) console::FatalErrorF("lioFlush(TpSF) error %d in EraSrch()", f);
+  if (f != 0) core::FatalErrorF("lioFlush(TpSF) error %d in EraSrch()", f);
 }
 
 }  // namespace directory

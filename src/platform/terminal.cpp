@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_path.h"
 #include "platform/backend.h"
 #include "platform/cell_screen.h"
 #include "platform/control_break.h"
@@ -20,7 +21,6 @@
 #include "platform/terminal_colour.h"
 #include "platform/terminal_keys.h"
 #include "platform/text_wrap.h"
-#include "shell/exit_path.h"
 
 namespace platform {
 
@@ -259,7 +259,7 @@ void CheckEndSignal() {
   if (end_signal) {
     int sig = end_signal;
     end_signal = 0;
-    shell::EndProgramOnSignal(sig);
+    core::EndProgramOnSignal(sig);
   }
 }
 

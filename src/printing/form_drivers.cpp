@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "calc/exceptions.h"
+#include "core/start_settings.h"
 #include "fields/picture.h"
 #include "printing/print_state.h"
 #include "printing/template_interpreter.h"
-#include "shell/start_settings.h"
 #include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
@@ -148,7 +148,7 @@ void Print1040Page2() {
   CheckMark(18, t, 15);
   storage::GetPrp(static_cast<int16_t>(storage::TpRec.Val[1]));
   if (storage::CurPrp > 0) {
-    std::memcpy(W() + 150, shell::Start.TodayDate, 8);
+    std::memcpy(W() + 150, core::Start.TodayDate, 8);
     if (storage::PrpRec.Txt[0] == 'Y') W()[19] = 'X';
     if (Print.irs_copy) std::memset(storage::PrpRec.Txt + 114, ' ', 25);
   }

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "core/catalogue_hooks.h"
+#include "shell/dispatcher.h"
+
 namespace shell {
 
 // Menu line: kind, group, five-character code, description.
@@ -25,6 +28,13 @@ const char* DescriptionOf(int row) {
 
 int FieldCountOf(int row) { return Row(row).text_block[0]; }
 const uint8_t* StreamOf(int row) { return Row(row).text_block + 8; }
+
+void InstallCatalogueHooks() {
+  core::Catalogue.screen = [](int16_t row) {
+    return core::RowScreen{Row(row).text_block, Row(row).field_table};
+  };
+  core::Catalogue.key = CatalogueKey;
+}
 
 int FindScreenCode(const char* code) {
   for (int r = 0; r <= Cat.last_row; ++r) {

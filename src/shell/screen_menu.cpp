@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/fatal_error.h"
+#include "core/loop_state.h"
 #include "shell/catalogue.h"
-#include "shell/loop_state.h"
 
 namespace shell {
 
@@ -43,8 +43,8 @@ void Separator(int row) {
 
 void DisplayMenuLine(int row, int highlight) {
   int line = row - Menu.first_shown + 1;
-  if (line < 1 || line > kLines) console::FatalError("DisplayMenuLine():  line out of range");
-  bool lit = highlight && row == Loop.CurRow;
+  if (line < 1 || line > kLines) core::FatalError("DisplayMenuLine():  line out of range");
+  bool lit = highlight && row == core::Loop.CurRow;
   char code[kCodeLength + 1];
   CodeOf(row, code);
   char text[64];
@@ -54,7 +54,7 @@ void DisplayMenuLine(int row, int highlight) {
 }
 
 void FillMenu() {
-  int first = Loop.CurRow - 4;
+  int first = core::Loop.CurRow - 4;
   if (first < 0) first = 0;
   int end = first + kLines;
   if (end > Cat.last_row + 1) {
@@ -67,7 +67,7 @@ void FillMenu() {
 }
 
 int ScreenMenu() {
-  const int16_t kept = Loop.CurRow;
+  const int16_t kept = core::Loop.CurRow;
   const int last = Cat.last_row;
   console::FrameWindow(menu_window = console::Window{menu_save, kLeft, kTop, kRight, kBottom},
                        Plain());
@@ -92,14 +92,14 @@ int ScreenMenu() {
       code[kCodeLength] = 0;
       int found = FindScreenCode(code);
       if (found >= 0) {
-        Loop.CurRow = static_cast<int16_t>(found);
+        core::Loop.CurRow = static_cast<int16_t>(found);
         result = 1;
         break;
       }
       console::ErrorBox("INVALID SCREEN CODE", 0);
       key = console::kEscape;
     }
-    int16_t& cur = Loop.CurRow;
+    int16_t& cur = core::Loop.CurRow;
     switch (key) {
       case console::kEnter:
         result = 1;

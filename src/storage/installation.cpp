@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/video.h"
 #include "platform/file_io.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
@@ -93,7 +92,7 @@ const std::vector<const char*>& InstallationFiles() {
 void DefaultOptions(unsigned char* opt) {
   std::memset(opt, 0, kOptSize);
   for (int base : {kOptColour, kOptMono}) {
-    std::memcpy(opt + base, console::AttrTable, 14);
+    std::memcpy(opt + base, kDefaultAttributes.data(), kAttrCount);
     opt[base + 14] = 0xC7;
   }
   std::memset(opt + kOptSequences, ' ', 4 * kOptSequenceSize);

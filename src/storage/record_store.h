@@ -50,6 +50,12 @@ int16_t AvlRec(int16_t& entry);
 void PackByt(const void* source, int n);
 void UnpkByt(void* destination, int n);
 
+// The reference number of the selected return, whose records GetRec, PutRec
+// and EraRec reach; 0 while none is selected. The directory sets it when a
+// return is chosen; it is kept here, below the directory, because every
+// record key begins with it.
+inline int32_t CurRef = 0;
+
 // The key of record `code` of the selected return: reference number (5
 // digits), code (6 characters, blank-padded) and `mod` (4 digits).
 void FormRecordKey(char* key16, const char* code, int16_t mod);

@@ -44,7 +44,7 @@ class ScreenTextTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    directory::Dir.CurRef = 0;
+    storage::CurRef = 0;
   }
 };
 

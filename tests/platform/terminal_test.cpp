@@ -4,9 +4,9 @@
 
 #include <thread>
 
+#include "core/exit_path.h"
 #include "platform/cell_screen.h"
 #include "pty_terminal.h"
-#include "shell/exit_path.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
       {
         PtyTerminal t("xterm");
         if (!t.ok()) std::_Exit(9);
-        shell::Exit.close_data = Closed;
+        core::Exit.close_data = Closed;
         std::thread later([] {
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
           kill(getpid(), SIGTERM);

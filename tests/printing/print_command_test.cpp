@@ -14,7 +14,7 @@
 namespace {
 
 using namespace testing_printing;
-using shell::PrintListId;
+using printing::PrintListId;
 using std::string;
 
 const string kMargin = "     ";

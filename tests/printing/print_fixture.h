@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "support/open_installation.h"
 #include "console/console_fixture.h"
 #include "directory/current_return.h"
 #include "printing/print_state.h"
@@ -26,6 +25,7 @@
 #include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
+#include "support/open_installation.h"
 
 namespace testing_printing {
 
@@ -47,7 +47,7 @@ class PrintTest : public testing_console::ConsoleTest {
     storage::ClrPrp();
     storage::CurPrp = 0;
     printing::Print = printing::PrintState{};
-    directory::Dir.CurRef = 1;
+    storage::CurRef = 1;
     // The taxpayer record of a computed return.
     storage::SelRec(storage::TpRec);
     storage::GetRec(storage::TpRec, "0010", 0);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
 
-namespace shell {
+namespace core {
 
 struct LoopState {
   int16_t CurRow = 0;
@@ -31,4 +31,4 @@ inline uint16_t CallHandler(int16_t event) {
   return Loop.handler != nullptr ? Loop.handler(event) : 1;
 }
 
-}  // namespace shell
+}  // namespace core
