@@ -4,6 +4,7 @@
 //
 //   fuzz_make_seeds DIR     (DIR: the corpus folder)
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "console/screen_text.h"
 #include "directory/current_return.h"
 #include "print_templates.h"
+#include "printing/print_output.h"
+#include "printing/print_state.h"
 #include "shell/screen_table.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
@@ -255,6 +258,62 @@ void TemplateSeeds() {
   }
 }
 
+// Print files as LineOut and FormFeed write them under three printer
+// setups, behind the setup flags and sequences the target reads first.
+void PrintStreamSeeds() {
+  struct Setup {
+    const char* name;
+    uint8_t flags;  // 1 band lines, 2 emphasise data
+    const char* seq[4];
+  } setups[] = {
+      {"plain", 0, {"", "", "", ""}},
+      {"data-in-sequences-banded", 3, {"\x1b-1", "\x1b-0", "\x1b" "E", "\x1b" "F"}},
+      {"data-overstruck-banded", 3, {"\x1b-1", "\x1b-0", "", ""}},
+  };
+  // "[...]" marks data, as bit 7 does in the line buffer.
+  const char* lines[] = {"Form 1040   [1988]", "Name  [JOHN Q SMITH]   SSN [123-45-6789]", "",
+                         " 7 Wages                    [  80,000]"};
+  for (const Setup& setup : setups) {
+    Bytes in{setup.flags};
+    for (const char* seq : setup.seq) {
+      in.push_back(static_cast<uint8_t>(std::strlen(seq)));
+      Append(in, Bytes(seq, seq + std::strlen(seq)));
+    }
+    printing::Print = printing::PrintState{};
+    printing::Print.destination = printing::kToFile;
+    printing::Print.band_lines = setup.flags & 1;
+    printing::Print.emphasise = setup.flags & 2;
+    for (int i = 0; i < 4; ++i) {
+      printing::Print.seq[i].length = static_cast<int16_t>(std::strlen(setup.seq[i]));
+      std::memcpy(printing::Print.seq[i].bytes, setup.seq[i], std::strlen(setup.seq[i]));
+    }
+    char* buffer = nullptr;
+    size_t size = 0;
+    printing::Print.out = open_memstream(&buffer, &size);
+    for (int form = 0; form < 2; ++form) {
+      for (int16_t i = 0; i < 4; ++i) {
+        std::string line;
+        bool data = false;
+        for (const char* c = lines[i]; *c; ++c) {
+          if (*c == '[' || *c == ']') {
+            data = *c == '[';
+            continue;
+          }
+          line.push_back(data ? static_cast<char>(*c | 0x80) : *c);
+        }
+        printing::Print.line_counter = i;
+        printing::LineOut(line.c_str());
+      }
+      printing::FormFeed();
+    }
+    std::fclose(printing::Print.out);
+    printing::Print.out = nullptr;
+    Append(in, Bytes(buffer, buffer + size));
+    std::free(buffer);
+    Write("print_stream", setup.name, in);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,5 +328,6 @@ int main(int argc, char** argv) {
   EntrySeeds();
   ScreenSeeds();
   TemplateSeeds();
+  PrintStreamSeeds();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "fields/edit_field.h"
 #include "printing/form_drivers.h"
 #include "printing/own_files.h"
+#include "printing/pdf_output.h"
 #include "printing/print_destination.h"
 #include "printing/print_jobs.h"
 #include "printing/print_output.h"
@@ -79,6 +80,10 @@ bool AskDestination() {
         RefuseOwnFile(name);
         return false;
       }
+      if (key == 'A' && IsPdfName(name)) {
+        RefuseAppendToPdf(name);
+        return false;
+      }
       char question[80];
       bool exists = FileExists(name);
       if (key == 'O' && exists) {
@@ -109,7 +114,9 @@ void RunForm(const QueueEntry& entry) {
   Print.irs_copy = Print.irs_chosen && (job.options & kIrsForm) != 0;
   Print.box_filler = Print.irs_copy ? ' ' : static_cast<char>(kBoxMark);
   Print.form_feed_before = Print.form_feed_choice == 2;
-  if (Print.destination == kToPrinter && (Print.form_feed_choice == 1 || Print.irs_copy)) {
+  // A printer that is a PDF file has no paper to mount forms on.
+  if (Print.destination == kToPrinter && !KeepingPdf() &&
+      (Print.form_feed_choice == 1 || Print.irs_copy)) {
     Print.form_feed_before = false;
     int key = console::PromptBox(18, nullptr,
                                  "MOUNT FORM IN PRINTER, THEN PRESS ANY KEY, OR ESC TO QUIT", 1,

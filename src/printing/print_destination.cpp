@@ -17,6 +17,7 @@
 #include "console/window.h"
 #include "platform/control_break.h"
 #include "printing/own_files.h"
+#include "printing/pdf_output.h"
 #include "printing/print_state.h"
 
 extern char** environ;
@@ -201,17 +202,25 @@ void RefuseOwnFile(const char* shown) {
   ShowNaming("", shown, " IS ONE OF THE PROGRAM'S OWN FILES");
 }
 
+void RefuseAppendToPdf(const char* shown) {
+  ShowNaming("CAN'T APPEND TO PDF FILE ", shown, ", USE O TO OVERWRITE IT");
+}
+
 bool OpenOutput(char key, const char* name) {
   Print.spooler_pid = 0;
   Print.out = nullptr;
   Print.write_error = 0;
   Pending.used = 0;
+  int unused = 0;
+  EndPdf(false, unused);
   bool own = false;
+  bool pdf = false;
   if (key == 'P') {
     const char* device = std::getenv("TXPRINT");
     if (device != nullptr && *device != '\0') {
       SetShown(device, kPrinterDevice);
       Print.out = OpenFile(device, false, own);
+      pdf = IsPdfName(device);
     } else {
       SetShown(kSpoolerName, kSpooler);
       if (SpoolerInstalled()) Print.out = OpenSpooler();
@@ -221,7 +230,13 @@ bool OpenOutput(char key, const char* name) {
     Print.out = std::fopen("/dev/null", "wb");
   } else {
     SetShown(name, kPrintFile);
+    // A PDF is one document: what is printed to it replaces it.
+    if (key == 'A' && IsPdfName(name)) {
+      RefuseAppendToPdf(name);
+      return false;
+    }
     Print.out = OpenFile(name, key == 'A', own);
+    pdf = IsPdfName(name);
   }
   if (own) {
     RefuseOwnFile(Print.shown);
@@ -234,11 +249,16 @@ bool OpenOutput(char key, const char* name) {
     console::ErrorBox(message, 0);
     return false;
   }
+  if (pdf) StartPdf();
   return true;
 }
 
 void WriteOutput(const void* bytes, size_t n) {
   if (Print.out == nullptr || Print.write_error != 0 || n == 0) return;
+  if (KeepingPdf()) {
+    KeepPdfBytes(bytes, n);
+    return;
+  }
   // A stream without a descriptor (a memory stream) takes the bytes as
   // they come.
   if (fileno(Print.out) < 0) {
@@ -265,6 +285,10 @@ void FlushOutput() {
 
 bool CloseOutput(bool report) {
   bool opened = Print.out != nullptr;
+  // A PDF is made now, from the whole run; nothing of it for a cancelled
+  // command.
+  int error = 0;
+  if (!EndPdf(opened && report, error)) Fail(error);
   if (opened) {
     FlushOutput();
     if (std::fclose(Print.out) != 0) Fail(errno);

@@ -14,7 +14,9 @@ namespace printing {
 // Opens the output for the destination key "P" (the printer: the device or
 // file TXPRINT names, else the spooler "lp -o raw"), "N" (the null device),
 // "O" or "A" (the file typed, overwritten or appended to). False, after the
-// error box, when it cannot be opened or is one of the program's own files.
+// error box, when it cannot be opened or is one of the program's own files,
+// or is a PDF file to append to. A file or printer whose name ends in
+// ".pdf" gets the run as a PDF document (pdf_output.h).
 bool OpenOutput(char key, const char* name);
 // Flushes and closes the output and waits for the spooler. False, after
 // the error box naming the destination and the reason, when a write, the
@@ -29,6 +31,8 @@ void FlushOutput();
 // The message for a print file or printer that is one of the program's
 // own files.
 void RefuseOwnFile(const char* shown);
+// The message for appending to a PDF file, which is refused.
+void RefuseAppendToPdf(const char* shown);
 
 // Control-Break during a print run to the printer or a file.
 void CatchBreak();

@@ -1,0 +1,25 @@
+// A print run to a PDF file: a print file whose name ends in ".pdf" (in any
+// case), or a printer that TXPRINT names so. The run writes the printer
+// byte stream as always; it is kept here instead of reaching the file, and
+// when the output closes it is drawn as pages (with the sequences of this
+// command's printer setup) and the document is what the file receives.
+#pragma once
+
+#include <cstddef>
+
+namespace printing {
+
+bool IsPdfName(const char* name);
+
+// The output just opened (Print.out) is a PDF: the stream is kept from now
+// on.
+void StartPdf();
+// Whether the bytes of the run are being kept for a PDF.
+bool KeepingPdf();
+void KeepPdfBytes(const void* bytes, size_t n);
+// Ends keeping: with `write` true the document is made and handed to
+// WriteOutput; false (a cancelled command) drops the stream. False when the
+// document could not be made, with the system's error number in `error`.
+bool EndPdf(bool write, int& error);
+
+}  // namespace printing

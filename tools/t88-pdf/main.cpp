@@ -1,0 +1,197 @@
+// t88-pdf: a print file already made, drawn as the PDF that printing to a
+// file named *.pdf makes of the same bytes. The printer setup's sequences
+// come from the options file (TOPTN.DAT in TXPATH, or --options FILE) when
+// there is one, so that emphasised data and banded lines look as printed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/file_path.h"
+#include "printing/pdf_document.h"
+#include "printing/pdf_output.h"
+#include "printing/printed_pages.h"
+#include "shell/long_options.h"
+#include "storage/data_files.h"
+#include "storage/options.h"
+
+namespace {
+
+constexpr const char kUsage[] =
+    "usage: t88-pdf [--options FILE | --no-options] IN OUT.pdf\n"
+    "       t88-pdf --help | --version\n";
+
+int Usage() {
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+void Help() {
+  std::fputs(kUsage, stdout);
+  std::fputs(
+      "Draws a print file of t88 (the printer's byte stream) as a PDF, as printing to a\n"
+      "file named *.pdf does: US Letter, 10 characters and 6 lines an inch, a new page at\n"
+      "every form feed and after 66 lines, emphasised data in bold, banded lines shaded.\n"
+      "IN may be - for standard input; OUT must end in .pdf.\n"
+      "  --options FILE  take the printer sequences from this options file\n"
+      "  --no-options    know no printer sequences (overstruck data is still bold)\n"
+      "Without either, TOPTN.DAT in the TXPATH directory (default .) is read when it exists.\n"
+      "Exit status: 0 written, 1 a file could not be read or written, 2 wrong arguments.\n"
+      "See t88-pdf(1).\n",
+      stdout);
+}
+
+bool Fail(const std::string& what, const char* reason) {
+  std::fprintf(stderr, "t88-pdf: %s: %s\n", what.c_str(), reason);
+  return false;
+}
+
+bool ReadAll(int fd, std::vector<uint8_t>& bytes) {
+  uint8_t buffer[65536];
+  for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
+}
+
+bool ReadInput(const char* name, std::vector<uint8_t>& bytes) {
+  bool stdin_in = std::strcmp(name, "-") == 0;
+  int fd = stdin_in ? 0 : open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(name, std::strerror(errno));
+  bool ok = ReadAll(fd, bytes);
+  int error = errno;
+  if (!stdin_in) close(fd);
+  return ok || Fail(name, std::strerror(error));
+}
+
+// The options record of `path`. `missing_ok`: a file that is not there
+// means no sequences (false in `found`) rather than a failure.
+bool ReadOptions(const std::string& path, bool missing_ok, uint8_t* record, bool& found) {
+  found = false;
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (missing_ok && errno == ENOENT) return true;
+    return Fail(path, std::strerror(errno));
+  }
+  std::vector<uint8_t> bytes;
+  bool ok = ReadAll(fd, bytes);
+  int error = errno;
+  close(fd);
+  if (!ok) return Fail(path, std::strerror(error));
+  if (bytes.size() == storage::kOptSize) {
+    storage::ScrambleOpt(bytes.data(), storage::kOptSize, 0);
+    if (std::memcmp(bytes.data() + storage::kOptVersion, storage::kOptVersionText,
+                    storage::kOptVersionLength) == 0) {
+      std::memcpy(record, bytes.data(), storage::kOptSize);
+      found = true;
+      return true;
+    }
+  }
+  return Fail(path, "not an options file of t88 (use --options FILE or --no-options)");
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t n) {
+  while (n > 0) {
+    ssize_t done = write(fd, bytes, n);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      if (done == 0) errno = EIO;
+      return false;
+    }
+    bytes += done;
+    n -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+bool WriteOutput(const char* name, const std::vector<uint8_t>& pdf) {
+  int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail(name, std::strerror(errno));
+  bool ok = WriteAll(fd, pdf.data(), pdf.size());
+  int error = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok) return true;
+  // A document cut short is no document: it is not left behind.
+  struct stat st;
+  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) unlink(name);
+  return Fail(name, std::strerror(error));
+}
+
+bool SameFile(const char* a, const char* b) {
+  struct stat sa, sb;
+  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* options = nullptr;
+  bool no_options = false;
+  std::vector<const char*> names;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "--help") == 0) {
+      Help();
+      return 0;
+    }
+    if (std::strcmp(a, "--version") == 0) {
+      shell::PrintVersion(stdout, "t88-pdf");
+      return 0;
+    }
+    if (std::strcmp(a, "--options") == 0) {
+      if (++i == argc) return Usage();
+      options = argv[i];
+    } else if (std::strcmp(a, "--no-options") == 0) {
+      no_options = true;
+    } else if (a[0] == '-' && a[1] != '\0') {
+      std::fprintf(stderr, "t88-pdf: unknown option \"%s\"\n", a);
+      return Usage();
+    } else {
+      names.push_back(a);
+    }
+  }
+  if (names.size() != 2 || (options != nullptr && no_options)) return Usage();
+  const char* in = names[0];
+  const char* out = names[1];
+  // The name guards the print file: "t88-pdf out.pdf return.prn" must not
+  // overwrite the print file with a document.
+  if (!printing::IsPdfName(out)) {
+    std::fprintf(stderr, "t88-pdf: the output \"%s\" must be named *.pdf\n", out);
+    return Usage();
+  }
+  if (std::strcmp(in, "-") != 0 && SameFile(in, out)) {
+    std::fprintf(stderr, "t88-pdf: \"%s\" is both the input and the output\n", in);
+    return 2;
+  }
+
+  uint8_t record[storage::kOptSize] = {};
+  bool found = false;
+  if (!no_options) {
+    bool explicit_file = options != nullptr;
+    std::string path =
+        explicit_file ? options : platform::FilePath("TXPATH", storage::kOptionsFileName);
+    if (!ReadOptions(path, !explicit_file, record, found)) return 1;
+  }
+  printing::PrinterCodes codes = found ? printing::OptionsCodes(record) : printing::PrinterCodes{};
+
+  std::vector<uint8_t> stream;
+  if (!ReadInput(in, stream)) return 1;
+  std::vector<uint8_t> pdf;
+  int error = 0;
+  if (!printing::MakePdf(printing::RenderPages(stream.data(), stream.size(), codes), pdf, error))
+    return Fail(out, std::strerror(error)), 1;
+  return WriteOutput(out, pdf) ? 0 : 1;
+}
