@@ -24,7 +24,8 @@ add_custom_command(
           ${T88_GEN_DIR}/screen_sources.txt
   COMMENT "Compiling the screen sources"
   VERBATIM)
-list(APPEND T88_GENERATED_SOURCES ${T88_SCREEN_TABLE})
+# The table names every subsystem's handlers: the shell's library compiles it.
+list(APPEND T88_GENERATED_shell ${T88_SCREEN_TABLE})
 
 # The tests of the compiler (tests/tools) link its library; their program is
 # made later, by cmake/tests.cmake, hence the deferred call.
