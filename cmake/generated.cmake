@@ -16,16 +16,23 @@ file(GLOB T88_SCREEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/screens/
 string(REPLACE ";" "\n" T88_SCREEN_SOURCE_LIST "${T88_SCREEN_SOURCES}")
 file(CONFIGURE OUTPUT ${T88_GEN_DIR}/screen_sources.txt CONTENT "${T88_SCREEN_SOURCE_LIST}\n")
 set(T88_SCREEN_TABLE ${T88_GEN_DIR}/screen_table.cpp)
+# The names of the records' fields: a header the program computes with
+# (screen_fields.h) and a list the template compiler reads.
+set(T88_FIELD_NAMES_HEADER ${T88_GEN_DIR}/screen_fields.h)
+set(T88_FIELD_NAMES_LIST ${T88_GEN_DIR}/screen_fields.txt)
 add_custom_command(
-  OUTPUT ${T88_SCREEN_TABLE}
+  OUTPUT ${T88_SCREEN_TABLE} ${T88_FIELD_NAMES_HEADER} ${T88_FIELD_NAMES_LIST}
   COMMAND screenc --catalogue ${CMAKE_SOURCE_DIR}/data/catalogue.txt
           --screens ${CMAKE_SOURCE_DIR}/data/screens --out ${T88_SCREEN_TABLE}
+          --names-header ${T88_FIELD_NAMES_HEADER} --names-list ${T88_FIELD_NAMES_LIST}
   DEPENDS screenc ${CMAKE_SOURCE_DIR}/data/catalogue.txt ${T88_SCREEN_SOURCES}
           ${T88_GEN_DIR}/screen_sources.txt
   COMMENT "Compiling the screen sources"
   VERBATIM)
-# The table names every subsystem's handlers: the shell's library compiles it.
+# The table names every subsystem's handlers: the shell's library compiles
+# it. The field names are calc's, the lowest layer that computes with them.
 list(APPEND T88_GENERATED_shell ${T88_SCREEN_TABLE})
+list(APPEND T88_GENERATED_calc ${T88_FIELD_NAMES_HEADER})
 
 # The tests of the compiler (tests/tools) link its library; their program is
 # made later, by cmake/tests.cmake, hence the deferred call.

@@ -1,13 +1,15 @@
 # Print templates: tools/templc (a host tool that shares no code with the
-# program) compiles data/templates/*.tpl into constant byte code.
+# program) compiles data/templates/*.tpl into constant byte code; the
+# templates may name the records' fields by the names the screen compiler
+# lists (cmake/generated.cmake).
 add_executable(templc ${CMAKE_SOURCE_DIR}/tools/templc/templc.cpp)
 
 file(GLOB T88_TEMPLATE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/templates/*.tpl)
 list(SORT T88_TEMPLATE_SOURCES)
 add_custom_command(
   OUTPUT ${T88_GEN_DIR}/print_templates.cpp ${T88_GEN_DIR}/print_templates.h
-  COMMAND templc ${T88_GEN_DIR} ${T88_TEMPLATE_SOURCES}
-  DEPENDS templc ${T88_TEMPLATE_SOURCES}
+  COMMAND templc --names ${T88_FIELD_NAMES_LIST} ${T88_GEN_DIR} ${T88_TEMPLATE_SOURCES}
+  DEPENDS templc ${T88_TEMPLATE_SOURCES} ${T88_FIELD_NAMES_LIST}
   COMMENT "Compiling print templates"
   VERBATIM)
 list(APPEND T88_GENERATED_printing ${T88_GEN_DIR}/print_templates.cpp)

@@ -1,5 +1,6 @@
-; Exception report: the messages CALC noted, one line each (text in w10-81
-; cut to the 63 columns that fit).
+; Exception report: the messages CALC noted, one line each, cut to the 63
+; columns that fit.
+name w10,72 Message
 >{ 22}CALCULATION EXCEPTION REPORT{>69}1988
 >
 >{n21,55} SSN {n10,11}
@@ -7,7 +8,7 @@
 >
 >{|}
 section 1
-> {w10,72}{|}
+> {w Message}{|}
 section 2
 >
 >{*73}

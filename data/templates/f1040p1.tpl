@@ -1,62 +1,81 @@
 ; Form 1040, page 1: label, filing status, exemptions, income, adjustments.
-; Work text: w0-1 and w2-3 the campaign fund yes/no boxes of you and your
-; spouse, w4-8 the filing status boxes, w9-10 the year the spouse died,
-; w11-19 the exemption and dependant boxes, w20 "D" or the box filler in
-; front of line 21b.
+; The work text the driver fills:
+name w0 Campaign_you_yes
+name w1 Campaign_you_no
+name w2 Campaign_spouse_yes
+name w3 Campaign_spouse_no
+name w4 L1_single_box
+name w5 L2_joint_box
+name w6 L3_separate_box
+name w7 L4_head_of_household_box
+name w8 L5_widow_box
+name w9,2 Spouse_died_year
+name w11 L6a_box
+name w12 L6b_box
+name w13 D1_under_5_box
+name w14 D2_under_5_box
+name w15 D3_under_5_box
+name w16 D4_under_5_box
+name w17 D5_under_5_box
+name w18 D6_under_5_box
+name w19 L6d_box
+name w20 L21b_mark
+names f 1040A
+names a 0010
 >{=##,###,##0-}Form 1040  U.S. Individual Income Tax Return            1988
 >
->Name  {a30,45}
->Addr  {a75,45}
->City  {a155,35}
->Your social security number {a190,11}   Spouse's {a201,11}
->Presidential Election Campaign   You: Yes {w0,1} No {w1,1}
->                               Spouse: Yes {w2,1} No {w3,1}
+>Name  {a Name_line}
+>Addr  {a Address}
+>City  {a City_state_zip}
+>Your social security number {a Ssn}   Spouse's {a Spouse_ssn}
+>Presidential Election Campaign   You: Yes {w Campaign_you_yes} No {w Campaign_you_no}
+>                               Spouse: Yes {w Campaign_spouse_yes} No {w Campaign_spouse_no}
 >Filing Status
-> 1 {w4,1} Single
-> 2 {w5,1} Married filing joint return (even if only one had income)
-> 3 {w6,1} Married filing separately. Spouse's name: {a212,17}
-> 4 {w7,1} Head of household. Qualifying person: {a232,30}
-> 5 {w8,1} Qualifying widow(er) with dependent child. Year spouse died 19{w9,2}
+> 1 {w L1_single_box} Single
+> 2 {w L2_joint_box} Married filing joint return (even if only one had income)
+> 3 {w L3_separate_box} Married filing separately. Spouse's name: {a Spouse_name_separate}
+> 4 {w L4_head_of_household_box} Head of household. Qualifying person: {a Qualifying_person}
+> 5 {w L5_widow_box} Qualifying widow(er) with dependent child. Year spouse died 19{w Spouse_died_year}
 >Exemptions
-> 6a {w11,1} Yourself    6b {w12,1} Spouse               No. of boxes{>62}{F51}
+> 6a {w L6a_box} Yourself    6b {w L6b_box} Spouse               No. of boxes{>62}{F L6ab_boxes}
 > 6c Dependents: name        under 5  SSN          relation   months
->    {f100,17}      {w13,1}    {f118,11}  {f129,8}   {f139,4}
->    {f150,17}      {w14,1}    {f168,11}  {f179,8}   {f189,4}
->    {f200,17}      {w15,1}    {f218,11}  {f229,8}   {f239,4}
->    {f250,17}      {w16,1}    {f268,11}  {f279,8}   {f289,4}
->    {f300,17}      {w17,1}    {f318,11}  {f329,8}   {f339,4}
->    {f350,17}      {w18,1}    {f368,11}  {f379,8}   {f389,4}
->    Lived with you{F52}  did not{F53}  other{F54}
-> 6d {w19,1} Dependent child under pre-1985 agreement
-> 6e Total number of exemptions claimed{>62}{F59}
+>    {f D1_name}      {w D1_under_5_box}    {f D1_ssn}  {f D1_relationship}   {f D1_months}
+>    {f D2_name}      {w D2_under_5_box}    {f D2_ssn}  {f D2_relationship}   {f D2_months}
+>    {f D3_name}      {w D3_under_5_box}    {f D3_ssn}  {f D3_relationship}   {f D3_months}
+>    {f D4_name}      {w D4_under_5_box}    {f D4_ssn}  {f D4_relationship}   {f D4_months}
+>    {f D5_name}      {w D5_under_5_box}    {f D5_ssn}  {f D5_relationship}   {f D5_months}
+>    {f D6_name}      {w D6_under_5_box}    {f D6_ssn}  {f D6_relationship}   {f D6_months}
+>    Lived with you{F L6c_children_home}  did not{F L6c_children_away}  other{F L6c_other_dependents}
+> 6d {w L6d_box} Dependent child under pre-1985 agreement
+> 6e Total number of exemptions claimed{>62}{F L6e_exemptions}
 >Income
-> 7  Wages, salaries, tips, etc. (attach Forms W-2){>62}{F1}
-> 8a Taxable interest income (also Schedule B){>62}{F2}
-> 8b Tax-exempt interest (not on line 8a){>50}{F17}
-> 9  Dividend income (also Schedule B){>62}{F3}
->10  Taxable refunds of state and local income taxes{>62}{F4}
->11  Alimony received{>62}{F5}
->12  Business income or (loss) (Schedule C){>62}{F6}
->13  Capital gain or (loss) (Schedule D){>62}{F7}
->14  Capital gain distributions not on Schedule D{>62}{F16}
->15  Other gains or (losses) (Form 4797){>62}{F8}
->16a IRA distributions{F60} 16b Taxable{>62}{F61}
->17a Pensions and annuities{F18} 17b Taxable{>62}{F9}
->18  Rents, royalties, partnerships, estates, trusts{>62}{F10}
->19  Farm income or (loss) (Schedule F){>62}{F11}
->20  Unemployment compensation{>62}{F12}
->21a Social security{F19} 21b Taxable{>60}{w20,1}{>62}{F13}
->22  Other income: {f35,21}{>62}{F14}
->23  Add lines 7 through 22. This is your total income{>62}{F20}
+> 7  Wages, salaries, tips, etc. (attach Forms W-2){>62}{F L7_wages}
+> 8a Taxable interest income (also Schedule B){>62}{F L8a_taxable_interest}
+> 8b Tax-exempt interest (not on line 8a){>50}{F L8b_tax_exempt_interest}
+> 9  Dividend income (also Schedule B){>62}{F L9_dividends}
+>10  Taxable refunds of state and local income taxes{>62}{F L10_state_refunds}
+>11  Alimony received{>62}{F L11_alimony_received}
+>12  Business income or (loss) (Schedule C){>62}{F L12_business}
+>13  Capital gain or (loss) (Schedule D){>62}{F L13_capital_gain}
+>14  Capital gain distributions not on Schedule D{>62}{F L14_capital_gain_distributions}
+>15  Other gains or (losses) (Form 4797){>62}{F L15_other_gains}
+>16a IRA distributions{F L16a_ira_total} 16b Taxable{>62}{F L16b_ira_taxable}
+>17a Pensions and annuities{F L17a_pensions_total} 17b Taxable{>62}{F L17b_pensions_taxable}
+>18  Rents, royalties, partnerships, estates, trusts{>62}{F L18_rents_royalties}
+>19  Farm income or (loss) (Schedule F){>62}{F L19_farm}
+>20  Unemployment compensation{>62}{F L20_unemployment}
+>21a Social security{F L21a_social_security} 21b Taxable{>60}{w L21b_mark}{>62}{F L21b_social_security_taxable}
+>22  Other income: {f L22_other_income_kind}{>62}{F L22_other_income}
+>23  Add lines 7 through 22. This is your total income{>62}{F L23_total_income}
 >Adjustments to Income
->24  Reimbursed employee business expenses{>62}{F22}
->25a Your IRA deduction{>62}{F23}
->25b Spouse's IRA deduction{>62}{F24}
->26  Self-employed health insurance deduction{>62}{F25}
->27  Keogh retirement plan and SEP deduction{>62}{F26}
->     You{F40}  Spouse{F41}
->28  Penalty on early withdrawal of savings{>62}{F27}
->29  Alimony paid to {f57,13} SSN {f72,11}{>62}{F28}
->    Other adjustment: {f84,15}{>62}{F29}
->30  Add lines 24 through 29. These are your total adjustments{>62}{F30}
->31  Subtract line 30 from line 23. Adjusted gross income{>62}{F31}
+>24  Reimbursed employee business expenses{>62}{F L24_employee_business}
+>25a Your IRA deduction{>62}{F L25a_ira_you}
+>25b Spouse's IRA deduction{>62}{F L25b_ira_spouse}
+>26  Self-employed health insurance deduction{>62}{F L26_health_insurance}
+>27  Keogh retirement plan and SEP deduction{>62}{F L27_keogh}
+>     You{F L27_keogh_you}  Spouse{F L27_keogh_spouse}
+>28  Penalty on early withdrawal of savings{>62}{F L28_early_withdrawal}
+>29  Alimony paid to {f L29_alimony_recipient} SSN {f L29_recipient_ssn}{>62}{F L29_alimony_paid}
+>    Other adjustment: {f Other_adjustment_kind}{>62}{F Other_adjustment}
+>30  Add lines 24 through 29. These are your total adjustments{>62}{F L30_adjustments}
+>31  Subtract line 30 from line 23. Adjusted gross income{>62}{F L31_agi}

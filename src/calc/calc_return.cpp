@@ -15,9 +15,11 @@
 #include "calc/exceptions.h"
 #include "calc/handlers.h"
 #include "calc/record_access.h"
+#include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
 #include "directory/return_totals.h"
 #include "directory/taxpayer.h"
+#include "screen_fields.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
 
@@ -25,7 +27,9 @@ namespace calc {
 
 namespace {
 
-constexpr int kCalcRecordFields = 130;
+// The record "CALC" keeps the exceptions' numbers from its first field on.
+constexpr int kExceptionSlots = screen_fields::Named("CALC", "Exceptions").count;
+static_assert(kExceptionSlots >= kMaxExceptions);
 // The back page is recomputed after Schedule A until line 34 has taken up
 // Schedule A's total and every line that follows from it has settled.
 constexpr int kBackPagePasses = 4;
@@ -51,9 +55,8 @@ void CalcScreen(const char* code, core::ScreenHandler handler, int16_t force) {
 
 uint16_t CalcReturn(int16_t) {
   using directory::TpChar;
-  const int32_t status = RT(rt::FilingStatus);
-  TpChar(directory::kStatusFiling) =
-      status >= 1 && status <= 5 ? static_cast<char>('0' + status) : ' ';
+  const law::FilingStatus status = law::StatusOf(RT(rt::FilingStatus));
+  TpChar(directory::kStatusFiling) = law::IsKeyed(status) ? static_cast<char>('0' + RT(rt::FilingStatus)) : ' ';
   Calc.running = 1;
   Calc.count = 0;
 
@@ -83,14 +86,15 @@ uint16_t CalcReturn(int16_t) {
   TpChar(directory::kStatusFilingCopy) = TpChar(directory::kStatusFiling);
   directory::SyncTp();
 
-  if (RT(rt::FilingStatus) != 2 && (RT(rt::SchCProfitSpouse) != 0 || RT(rt::SchCGrossSpouse) != 0))
+  if (law::StatusOf(RT(rt::FilingStatus)) != law::FilingStatus::MarriedJoint &&
+      (RT(rt::SchCProfitSpouse) != 0 || RT(rt::SchCGrossSpouse) != 0))
     NoteException(13);
   Calc.running = 0;
 
   storage::RecCtx& rc = storage::GenRec;
   storage::GetRec(rc, "CALC", 0);
-  for (int i = 0; i < kCalcRecordFields; ++i) rc.Val[i] = 0;
-  for (int i = 0; i < Calc.count; ++i) rc.Val[i] = Calc.list[i];
+  for (int i = 0; i < kExceptionSlots; ++i) rc.Val[fields_calc::Exceptions + i] = 0;
+  for (int i = 0; i < Calc.count; ++i) rc.Val[fields_calc::Exceptions + i] = Calc.list[i];
   storage::PutRec(rc, 1);
   return static_cast<uint16_t>(Calc.count);
 }

@@ -5,130 +5,161 @@
 #include "calc/keyed_text.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
+#include "calc/tax_law_1988.h"
 #include "calc/tax_tables.h"
 #include "calc/totals_map.h"
 #include "core/loop_state.h"
 #include "core/screen_handler.h"
 #include "fields/field_table.h"
+#include "screen_fields.h"
 
 namespace calc {
 
 namespace {
 
 void RecalcFrontPage() {
-  F(51) = (IsYes(1) ? 1 : 0) + (IsYes(2) ? 1 : 0);
-  F(59) = F(51) + F(52) + F(53) + F(54);
-  RT(rt::Exemptions) = F(59);
+  using namespace fields_1040a;
+  F(L6ab_boxes) = (IsYes(L6a_yourself) ? 1 : 0) + (IsYes(L6b_spouse) ? 1 : 0);
+  F(L6e_exemptions) = F(L6ab_boxes) + F(L6c_children_home) + F(L6c_children_away) + F(L6c_other_dependents);
+  RT(rt::Exemptions) = F(L6e_exemptions);
 
-  F(1) = RT(rt::Wages) + RT(rt::Wages + 1);
-  F(2) = RT(rt::TaxableInterest);
-  F(17) = RT(rt::TaxExemptInterest);
-  F(3) = RT(rt::Dividends);
-  F(6) = RT(rt::SchCProfitYou) + RT(rt::SchCProfitSpouse);
+  F(L7_wages) = RT(rt::Wages) + RT(rt::Wages + 1);
+  F(L8a_taxable_interest) = RT(rt::TaxableInterest);
+  F(L8b_tax_exempt_interest) = RT(rt::TaxExemptInterest);
+  F(L9_dividends) = RT(rt::Dividends);
+  F(L12_business) = RT(rt::SchCProfitYou) + RT(rt::SchCProfitSpouse);
 
-  // Lines 7 to 13, 15, 17b to 20, then 14, 16b and 22; line 21b is added
-  // for the total but not for the social security worksheet's income.
-  const int32_t s = SumFields(1, 12) + F(16) + F(61) + F(14);
-  F(20) = s + F(13);
-  RT(rt::SocialSecurityIncome) = s + F(17);
-  RT(rt::TotalIncome) = F(20);
+  // Lines 7 to 13, 15, 17b to 20 (the fields from line 7 to line 20), then
+  // 14, 16b and 22; line 21b is added for the total but not for the social
+  // security worksheet's income.
+  const int32_t s = SumFields(L7_wages, L20_unemployment) + F(L14_capital_gain_distributions) +
+                    F(L16b_ira_taxable) + F(L22_other_income);
+  F(L23_total_income) = s + F(L21b_social_security_taxable);
+  RT(rt::SocialSecurityIncome) = s + F(L8b_tax_exempt_interest);
+  RT(rt::TotalIncome) = F(L23_total_income);
 
-  RT(rt::KeoghYou) = F(40);
-  RT(rt::KeoghSpouse) = F(41);
-  F(26) = F(40) + F(41);
-  RT(rt::EarlyWithdrawal) = F(27);
+  RT(rt::KeoghYou) = F(L27_keogh_you);
+  RT(rt::KeoghSpouse) = F(L27_keogh_spouse);
+  F(L27_keogh) = F(L27_keogh_you) + F(L27_keogh_spouse);
+  RT(rt::EarlyWithdrawal) = F(L28_early_withdrawal);
 
-  F(30) = SumFields(22, 29);
-  F(31) = F(20) - F(30);
-  RT(rt::Adjustments) = F(25) + F(27) + F(28) + F(29);
-  RT(rt::AdjustedGrossIncome) = F(31);
+  // Lines 24 to 29 and the other adjustment, which follows line 29.
+  F(L30_adjustments) = SumFields(L24_employee_business, Other_adjustment);
+  F(L31_agi) = F(L23_total_income) - F(L30_adjustments);
+  RT(rt::Adjustments) = F(L26_health_insurance) + F(L28_early_withdrawal) + F(L29_alimony_paid) + F(Other_adjustment);
+  RT(rt::AdjustedGrossIncome) = F(L31_agi);
+}
+
+// Back page, lines 32 to 37: the deduction of line 34, the exemptions of
+// line 36 and the taxable income.
+void TaxableIncome(law::FilingStatus status) {
+  using namespace fields_1040b;
+  const int column = law::ColumnOf(status);
+
+  F(L32_agi) = RT(rt::AdjustedGrossIncome);
+  F(L33a_boxes) = (IsYes(L33a_you_65) ? 1 : 0) + (IsYes(L33a_you_blind) ? 1 : 0) +
+                  (IsYes(L33a_spouse_65) ? 1 : 0) + (IsYes(L33a_spouse_blind) ? 1 : 0);
+  // A return whose status was never keyed counts every box.
+  if (law::IsKeyed(status) && !law::HasSpouseBoxes(status)) F(L33a_boxes) = MinL(law::kOwnBoxes, F(L33a_boxes));
+
+  F(L34_itemized) = RT(rt::ItemizedDeductions);
+  F(L33b_earned_income) = 0;
+  F(L33b_wages) = 0;
+  F(L34_standard) = 0;
+  if (IsYes(L33c_no_standard)) {
+    // No standard deduction: separate return with the spouse itemizing,
+    // or a dual-status alien.
+  } else if (!IsYes(L33b_dependent)) {
+    F(L34_standard) = law::kStandardDeduction[F(L33a_boxes)][column];
+  } else {
+    F(L33b_wages) = RT(rt::Wages);
+    F(L33b_earned_income) = F(L33b_wages) + F(L33b_other_earned_1) + F(L33b_other_earned_2);
+    F(L34_standard) = MinL(MaxL(F(L33b_earned_income), law::kDependentMinimumDeduction),
+                           law::kStandardDeduction[0][column]);
+    if (F(L33a_boxes) > 0) F(L34_standard) = F(L34_standard) + F(L33a_boxes) * law::kAdditionalPerBox[column];
+  }
+
+  if (F(L34_itemized) > F(L34_standard) && F(L34_itemized) > 0) {
+    P(L34_itemizing) = 'Y';
+    F(L34_deduction) = F(L34_itemized);
+  } else {
+    P(L34_itemizing) = 'N';
+    F(L34_deduction) = F(L34_standard);
+  }
+  RT(rt::StandardDeduction) = F(L34_standard);
+
+  F(L35_agi_less_deduction) = F(L32_agi) - F(L34_deduction);
+  // Wraps around in 32 bits as the other sums do.
+  F(L36_exemptions) =
+      static_cast<int32_t>(static_cast<uint32_t>(RT(rt::Exemptions)) * static_cast<uint32_t>(law::kExemption));
+  F(L37_taxable_income) = NonNeg(F(L35_agi_less_deduction) - F(L36_exemptions));
+  RT(rt::IncomeLessExemptions) = F(L35_agi_less_deduction) - F(L36_exemptions);
+}
+
+// Lines 38 to 47: the tax, with Form 8615's in place of the table's, less
+// the credits.
+void TaxLessCredits(law::FilingStatus status) {
+  using namespace fields_1040b;
+  F(L38_spare) = 0;
+  F(L38_tax) = 0;
+  if (F(L38_form8615_tax) == 0) F(L38_tax) = TaxFromTable(F(L37_taxable_income), status, RT(rt::Exemptions));
+
+  RT(rt::Line38Tax) = F(L38_tax) + F(L38_spare) + F(L38_form8615_tax);
+  F(L40_tax) = SumFields(L38_tax, L39_form4972);
+  RT(rt::Line40) = F(L40_tax);
+  RT(rt::ForeignTaxCredit) = F(L43_foreign_tax);
+
+  F(L44_business_credit) = SumFields(L44_form3800, L44_form8609);
+  // Lines 41 to 43 and the parts of line 44 rather than its total.
+  F(L46_credits) = SumFields(L41_child_care, L44_form8609) + F(L45_prior_year_minimum) + F(L45_mic) + F(L45_fns);
+  F(L47_tax_less_credits) = NonNeg(F(L40_tax) - F(L46_credits));
+  RT(rt::Line47) = F(L47_tax_less_credits);
+}
+
+// Lines 48 to 53: the other taxes and the total tax.
+void TotalTax() {
+  using namespace fields_1040b;
+  F(L50_recapture) = F(L50_form4255) + F(L50_form8611);
+  RT(rt::RecaptureTaxes) = F(L50_recapture);
+  F(L51_tips_tax) = F(L51_form4137) + F(L51_rrta);
+  RT(rt::TaxAeic) = F(L52_aeic);
+  RT(rt::TaxEpp) = F(L52_epp);
+
+  F(L53_total_tax) = SumFields(L47_tax_less_credits, L52_ira_tax) + F(L52_aeic) + F(L52_epp) + F(L52_other);
+}
+
+// Lines 54 to 65: the payments, then the refund or the amount owed.
+void PaymentsAndBalance() {
+  using namespace fields_1040b;
+  F(L54_w2_withheld) = RT(rt::FederalWithheld);
+  F(L54_withheld) = F(L54_w2_withheld) + F(L54_1099_withheld);
+  F(L58_excess_fica) = RT(rt::ExcessFica);
+  RT(rt::GasolineCredit) = F(L59_fuel_credit);
+  RT(rt::PaymentFm4469) = F(L60_form4469);
+  RT(rt::PaymentOwpt) = F(L60_owpt);
+
+  F(L61_payments) = SumFields(L54_withheld, L60_form2439) + F(L60_form4469) + F(L60_owpt);
+
+  ClearFields(L62_overpaid, L65_owed);
+  const int32_t d = F(L53_total_tax) + F(L65_penalty) - F(L61_payments);
+  if (d < 0) {
+    F(L62_overpaid) = -d;
+    F(L63_refund) = NonNeg(F(L62_overpaid) - AbsL(F(L64_applied_wanted)));
+    F(L64_applied) = F(L62_overpaid) - F(L63_refund);
+    RT(rt::AppliedNextYear) = F(L64_applied);
+  } else {
+    F(L65_owed) = d;  // the penalty included
+    RT(rt::AppliedNextYear) = 0;
+  }
+  RT(rt::Balance) = F(L65_owed) - F(L63_refund);
 }
 
 void RecalcBackPage() {
-  const int32_t status = RT(rt::FilingStatus);
-  const int column = FilingStatusIndex(status);
-
-  F(0) = RT(rt::AdjustedGrossIncome);
-  F(1) = (IsYes(1) ? 1 : 0) + (IsYes(2) ? 1 : 0) + (IsYes(3) ? 1 : 0) + (IsYes(4) ? 1 : 0);
-  // Only a joint or separate return has a spouse whose age and blindness
-  // count; a qualifying widow(er) has none on the return.
-  if (status == 1 || status == 4 || status == 5) F(1) = MinL(2, F(1));
-
-  F(2) = RT(rt::ItemizedDeductions);
-  F(19) = 0;
-  F(16) = 0;
-  F(3) = 0;
-  if (IsYes(6)) {
-    // No standard deduction: separate return with the spouse itemizing,
-    // or a dual-status alien.
-  } else if (!IsYes(5)) {
-    F(3) = StandardDeduction[F(1)][column];
-  } else {
-    // A dependent: earned income, at least $500, at most the basic amount,
-    // plus the additional amount for each box.
-    F(16) = RT(rt::Wages);
-    F(19) = F(16) + F(17) + F(18);
-    F(3) = MinL(MaxL(F(19), 500), StandardDeduction[0][column]);
-    if (F(1) > 0) F(3) = F(3) + F(1) * AdditionalPerBox[column];
-  }
-
-  if (F(2) > F(3) && F(2) > 0) {
-    P(7) = 'Y';
-    F(13) = F(2);
-  } else {
-    P(7) = 'N';
-    F(13) = F(3);
-  }
-  RT(rt::StandardDeduction) = F(3);
-
-  F(4) = F(0) - F(13);
-  F(5) = static_cast<int32_t>(static_cast<uint32_t>(RT(rt::Exemptions)) * 1950u);
-  F(6) = NonNeg(F(4) - F(5));
-  RT(rt::IncomeLessExemptions) = F(4) - F(5);
-
-  F(8) = 0;
-  F(7) = 0;
-  if (F(9) == 0) F(7) = TaxFromTable(F(6), status, RT(rt::Exemptions));
-
-  RT(rt::Line38Tax) = F(7) + F(8) + F(9);
-  F(15) = SumFields(7, 11);
-  RT(rt::Line40) = F(15);
-  RT(rt::ForeignTaxCredit) = F(22);
-
-  F(30) = SumFields(23, 29);
-  F(32) = SumFields(20, 29) + F(31) + F(60) + F(62);
-  F(33) = NonNeg(F(15) - F(32));
-  RT(rt::Line47) = F(33);
-
-  F(36) = F(75) + F(76);
-  RT(rt::RecaptureTaxes) = F(36);
-  F(37) = F(70) + F(71);
-  RT(rt::TaxAeic) = F(72);
-  RT(rt::TaxEpp) = F(73);
-
-  F(39) = SumFields(33, 38) + F(72) + F(73) + F(77);
-
-  F(48) = RT(rt::FederalWithheld);
-  F(41) = F(48) + F(49);
-  F(45) = RT(rt::ExcessFica);
-  RT(rt::GasolineCredit) = F(46);
-  RT(rt::PaymentFm4469) = F(80);
-  RT(rt::PaymentOwpt) = F(81);
-
-  F(51) = SumFields(41, 47) + F(80) + F(81);
-
-  ClearFields(52, 55);
-  const int32_t d = F(39) + F(56) - F(51);
-  if (d < 0) {
-    F(52) = -d;
-    F(53) = NonNeg(F(52) - AbsL(F(82)));
-    F(54) = F(52) - F(53);
-    RT(rt::AppliedNextYear) = F(54);
-  } else {
-    F(55) = d;  // the penalty included
-    RT(rt::AppliedNextYear) = 0;
-  }
-  RT(rt::Balance) = F(55) - F(53);
+  const law::FilingStatus status = law::StatusOf(RT(rt::FilingStatus));
+  TaxableIncome(status);
+  TaxLessCredits(status);
+  TotalTax();
+  PaymentsAndBalance();
 }
 
 }  // namespace

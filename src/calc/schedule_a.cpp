@@ -4,39 +4,44 @@
 #include "calc/handlers.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
+#include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
 #include "core/loop_state.h"
 #include "core/screen_handler.h"
+#include "screen_fields.h"
 
 namespace calc {
 
 namespace {
 
 void RecalcScheduleA() {
+  using namespace fields_a010;
   const int32_t agi = NonNeg(RT(rt::AdjustedGrossIncome));
-  F(5) = F(1) + F(2) + F(3) + F(4);
-  F(6) = PerMille(75, agi);
-  F(7) = NonNeg(F(5) - F(6));
-  RT(rt::SchALine4) = F(7);
+  F(L2_medical) = F(L1a_medicine) + F(L1b_other_1) + F(L1b_other_2) + F(L1b_other_3);
+  F(L3_agi_floor) = PerMille(law::kMedicalFloorPerMille, agi);
+  F(L4_medical) = NonNeg(F(L2_medical) - F(L3_agi_floor));
+  RT(rt::SchALine4) = F(L4_medical);
 
-  F(60) = RT(rt::StateWithheld) + RT(rt::StateWithheld + 1);
-  F(8) = F(60) + F(61);
-  F(11) = F(8) + F(9) + F(10);
-  RT(rt::SchALine8) = F(11);
+  F(L5_state_withheld) = RT(rt::StateWithheld) + RT(rt::StateWithheld + 1);
+  F(L5_state_local) = F(L5_state_withheld) + F(L5_other_state_local);
+  F(L8_taxes) = F(L5_state_local) + F(L6_real_estate) + F(L7_other_taxes);
+  RT(rt::SchALine8) = F(L8_taxes);
 
-  F(19) = PerMille(400, F(18));
-  RT(rt::SchALine12b) = F(19);
-  F(20) = F(14) + F(15) + F(16) + F(17) + F(19);
+  F(L12b_personal_allowed) = PerMille(law::kPersonalInterestPerMille, F(L12a_personal_interest));
+  RT(rt::SchALine12b) = F(L12b_personal_allowed);
+  F(L13_interest) = F(L9a_mortgage_institutions) + F(L9b_mortgage_individuals) + F(L10_points) +
+                    F(L11_investment_interest) + F(L12b_personal_allowed);
 
-  F(32) = F(24) + F(30) + F(31);
+  F(L17_gifts) = F(L14_cash_gifts) + F(L15_other_gifts) + F(L16_carryover);
 
-  F(39) = F(37) + F(38);
-  F(40) = PerMille(20, agi);
-  F(41) = NonNeg(F(39) - F(40));
-  RT(rt::SchALine24) = F(41);
+  F(L22_job_expenses) = F(L20_employee_expenses) + F(L21_other_expenses);
+  F(L23_agi_floor) = PerMille(law::kMiscellaneousFloorPerMille, agi);
+  F(L24_job_expenses_allowed) = NonNeg(F(L22_job_expenses) - F(L23_agi_floor));
+  RT(rt::SchALine24) = F(L24_job_expenses_allowed);
 
-  F(50) = F(7) + F(11) + F(20) + F(32) + F(35) + F(36) + F(41) + F(42) + F(43);
-  RT(rt::ItemizedDeductions) = F(50);
+  F(L26_itemized) = F(L4_medical) + F(L8_taxes) + F(L13_interest) + F(L17_gifts) + F(L18_casualty) +
+                    F(L19_moving) + F(L24_job_expenses_allowed) + F(L25_handicapped) + F(L25_other);
+  RT(rt::ItemizedDeductions) = F(L26_itemized);
 }
 
 }  // namespace

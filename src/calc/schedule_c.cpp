@@ -7,11 +7,13 @@
 #include "calc/handlers.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
+#include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
 #include "core/loop_state.h"
 #include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "directory/selection.h"
+#include "screen_fields.h"
 
 namespace calc {
 
@@ -42,38 +44,41 @@ void ScheduleCTotals(int32_t* block, int32_t gross, int32_t net, char letter, bo
 namespace {
 
 void RecalcScheduleC() {
-  const bool spouse = IsSpouseLetter(P(2));
+  using namespace fields_c010;
+  const bool spouse = IsSpouseLetter(P(Owner));
 
-  F(65) = F(60) + F(61) + F(62) + F(63) + F(64);
-  F(68) = F(65) - F(66);
-  F(8) = F(68);
+  F(P3_L6_total) = F(P3_L1_inventory_start) + F(P3_L2_purchases) + F(P3_L3_labor) + F(P3_L4_materials) +
+                   F(P3_L5_other_costs);
+  F(P3_L8_cost_of_goods) = F(P3_L6_total) - F(P3_L7_inventory_end);
+  F(L2_cost_of_goods) = F(P3_L8_cost_of_goods);
 
-  F(7) = F(5) - F(6);
-  F(9) = F(7) - F(8);
-  F(11) = F(9) + F(10);
+  F(L1c_net_receipts) = F(L1a_gross_receipts) - F(L1b_returns);
+  F(L3_gross_profit) = F(L1c_net_receipts) - F(L2_cost_of_goods);
+  F(L5_gross_income) = F(L3_gross_profit) + F(L4_other_income);
 
-  F(47) = PerMille(200, F(46));
-  F(37) = F(45) + F(46) - F(47);
-  F(39) = F(48) - F(49);
+  F(L26c_meals_limit) = PerMille(law::kMealsDisallowedPerMille, F(L26b_meals));
+  F(L26d_travel_meals) = F(L26a_not_limited) + F(L26b_meals) - F(L26c_meals_limit);
+  F(L28c_wages_less_credit) = F(L28a_wages) - F(L28b_jobs_credit);
   // Lines 6 to 29, each once: the parts of 26d and 28c lie outside.
-  F(51) = SumFields(15, 44);
+  F(L30_deductions) = SumFields(L6_advertising, L29_other_5);
 
-  F(54) = F(11) - F(51);
-  F(52) = F(54);
+  F(L31_net_profit) = F(L5_gross_income) - F(L30_deductions);
+  F(L31_before_limit) = F(L31_net_profit);
   // The part of a loss that is not allowed shrinks the loss, but never
   // turns it into a profit.
-  F(53) = AbsL(F(53));
-  if (F(52) < 0) F(54) = MinL(F(52) + F(53), 0);
+  F(L32_loss_not_allowed) = AbsL(F(L32_loss_not_allowed));
+  if (F(L31_before_limit) < 0) F(L31_net_profit) = MinL(F(L31_before_limit) + F(L32_loss_not_allowed), 0);
 
-  ScheduleCTotals(&RT(rt::SchCSpouseBits), F(11), F(54), P(1), spouse);
+  ScheduleCTotals(&RT(rt::SchCSpouseBits), F(L5_gross_income), F(L31_net_profit), P(Business_letter), spouse);
 }
 
 }  // namespace
 
 uint16_t SchCHandler(int16_t event) {
   if (event == core::evOpen) {
-    directory::Dir.InstNamePos = 77;
-    directory::Dir.InstNameLen = 50;
+    // The instance list names a business by its line A.
+    directory::Dir.InstNamePos = fields_c010::A_business;
+    directory::Dir.InstNameLen = screen_fields::Named("C010", "A_business").width;
     core::Loop.ErasePrompt = "ERASE ALL OF THIS SCHEDULE C";
   }
   if (event == core::evRecalc) RecalcScheduleC();

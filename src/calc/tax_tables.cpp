@@ -6,42 +6,44 @@
 
 namespace calc {
 
-int FilingStatusIndex(int32_t status) {
-  return status >= 1 && status <= kFilingStatuses ? status - 1 : 0;
+namespace {
+
+// The amount in cents the table taxes for an income: the middle of its
+// bracket below the table's limit, the income itself from there on.
+int64_t TaxedAmountCents(int32_t income) {
+  // Above $21,474,836 the cents no longer fit in 32 bits, so the amount and
+  // the tax are carried in 64; the tax in whole dollars fits again for any
+  // income a field can hold.
+  if (income < law::kTableNarrowBracketsEnd)
+    return (income / law::kTableNarrowBracket) * law::kTableNarrowBracket * 100 + law::kTableNarrowBracket * 50;
+  if (income < law::kTableLimit)
+    return (income / law::kTableWideBracket) * law::kTableWideBracket * 100 + law::kTableWideBracket * 50;
+  return static_cast<int64_t>(income) * 100;
 }
 
-int32_t TaxFromTable(int32_t income, int32_t status, int32_t exemptions) {
-  if (income < 5) return 0;
-  if (income < 15) return 2;
-  if (income < 25) return 3;
+}  // namespace
 
-  // The table works on the middle of its $25 and $50 brackets. Above
-  // $21,474,836 the cents no longer fit in 32 bits, so the amount and the tax
-  // are carried in 64; the tax in whole dollars fits again for any income a
-  // field can hold.
-  int64_t x;
-  if (income < 3000)
-    x = (income / 25) * 2500 + 1250;
-  else if (income < 50000)
-    x = (income / 50) * 5000 + 2500;
-  else
-    x = static_cast<int64_t>(income) * 100;
+int32_t TaxFromTable(int32_t income, law::FilingStatus status, int32_t exemptions) {
+  if (income < law::kTableNoTaxBelow) return 0;
+  for (int i = 0; i < 2; ++i)
+    if (income < law::kTableFirstRowsEnd[i]) return law::kTableFirstRowsTax[i];
 
-  const RateSchedule& schedule = *Schedules[FilingStatusIndex(status)];
+  const int64_t x = TaxedAmountCents(income);
+  const law::RateSchedule& schedule = *law::kSchedules[law::ColumnOf(status)];
   int row = 3;
   while (row > 0 && schedule[row].threshold > x) --row;
 
-  const RateRow& r = schedule[row];
+  const law::RateRow& r = schedule[row];
   int64_t tax;
   if (row < 3) {
     tax = MulDivRound64(r.rate, x - r.threshold, 100) + r.tax;
   } else {
-    // Above the last threshold 28 % applies, plus the 5 % surcharge that
-    // takes back the personal exemptions, $546 for each at most.
+    // The last row's rate is the upper rate plus the surcharge that takes
+    // back the personal exemptions, $546 for each at most.
     const int64_t excess = x - r.threshold;
-    const int64_t limit = static_cast<int64_t>(exemptions) * kExemptionPhaseOut;
-    const int64_t surcharge = MulDivRound64(5, excess, 100);
-    tax = r.tax + MulDivRound64(28, excess, 100) + (surcharge < limit ? surcharge : limit);
+    const int64_t limit = static_cast<int64_t>(exemptions) * law::kExemptionPhaseOutCents;
+    const int64_t surcharge = MulDivRound64(law::kSurchargeRate, excess, 100);
+    tax = r.tax + MulDivRound64(r.rate - law::kSurchargeRate, excess, 100) + (surcharge < limit ? surcharge : limit);
   }
   return static_cast<int32_t>((tax + 50) / 100);
 }

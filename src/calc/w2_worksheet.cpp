@@ -7,46 +7,61 @@
 #include "calc/keyed_text.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
+#include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
 #include "core/loop_state.h"
 #include "core/screen_handler.h"
+#include "screen_fields.h"
 
 namespace calc {
 
 namespace {
 
+using namespace fields_w010;
+
 constexpr int kEmployers = 8;
-constexpr int32_t kMaxFicaCents = 337950;  // $3,379.50 per employer
-constexpr int32_t kMaxFicaDollars = 3380;  // the same, rounded, for line 5
 
-// Field groups of an employer row: compensation, FICA, federal and state tax.
-constexpr int kCompensation = 0, kFica = 15, kFederal = 30, kState = 45;
-constexpr int kGroups[] = {kCompensation, kFica, kFederal, kState};
+// An employer row's amounts lie one column per kind (wages, FICA, federal
+// and state tax), employer after employer; each column's totals, you,
+// spouse and both, lie three fields in a row, as do those of the lines that
+// follow.
+struct Column {
+  int first_employer;
+  int you;  // the spouse's total follows, then the sum of both
+};
+constexpr Column kColumns[] = {
+    {E1_wages, L1a_compensation_you}, {E1_fica, L3_fica_you}, {E1_federal, L6_federal_you}, {E1_state, L7_state_you}};
+static_assert(E2_wages == E1_wages + 1 && E8_fica == E1_fica + 7 && E8_state == E1_state + 7);
+static_assert(L1a_compensation == L1a_compensation_you + 2 && L3_fica_spouse == L3_fica_you + 1 &&
+              L6_federal == L6_federal_you + 2 && L7_state_spouse == L7_state_you + 1);
+// The lines whose you-and-spouse total is their sum, in the order summed.
+constexpr int kSummedLines[] = {L1b_excess_2106_you, L1c_form4137_you, L2_wages_you, L5_excess_fica_you,
+                                L4_form4137_tax_you};
 
-char OwnerLetter(int k) { return P(2 * k + 1); }
-char KindLetter(int k) { return P(2 * k + 2); }
+char OwnerLetter(int k) { return P(E1_owner + 2 * k); }
+char KindLetter(int k) { return P(E1_kind + 2 * k); }
 
 void RecalcW2() {
   NoteExcessFica();
   RT(rt::ChurchWages) = RT(rt::ChurchWages + 1) = 0;
   RT(rt::MedicareWages) = RT(rt::MedicareWages + 1) = 0;
 
-  for (int g : kGroups) {
-    F(g + 12) = 0;
-    F(g + 13) = 0;
+  for (const Column& c : kColumns) {
+    F(c.you) = 0;
+    F(c.you + 1) = 0;
     for (int k = 0; k < kEmployers; ++k) {
       const int s = IsSpouseLetter(OwnerLetter(k)) ? 1 : 0;
-      int32_t v = F(g + k);
-      if (g == kFica) v = MinL(F(kFica + k), kMaxFicaCents);
-      F(g + 12 + s) += v;
-      if (g == kCompensation) {
-        if (KindLetter(k) == 'C') RT(rt::ChurchWages + s) += F(k);
-        if (KindLetter(k) == 'M') RT(rt::MedicareWages + s) += F(k);
+      int32_t v = F(c.first_employer + k);
+      if (c.first_employer == E1_fica) v = MinL(F(E1_fica + k), law::kMaxFicaCents);
+      F(c.you + s) += v;
+      if (c.first_employer == E1_wages) {
+        if (KindLetter(k) == 'C') RT(rt::ChurchWages + s) += F(E1_wages + k);
+        if (KindLetter(k) == 'M') RT(rt::MedicareWages + s) += F(E1_wages + k);
       }
     }
-    RoundToDollars(F(g + 12));
-    RoundToDollars(F(g + 13));
-    F(g + 14) = F(g + 12) + F(g + 13);
+    RoundToDollars(F(c.you));
+    RoundToDollars(F(c.you + 1));
+    F(c.you + 2) = F(c.you) + F(c.you + 1);
   }
   RoundToDollars(RT(rt::ChurchWages));
   RoundToDollars(RT(rt::ChurchWages + 1));
@@ -54,26 +69,27 @@ void RecalcW2() {
   RoundToDollars(RT(rt::MedicareWages + 1));
 
   for (int s = 0; s < 2; ++s) {
-    F(86 + s) = F(12 + s) + F(80 + s) + F(83 + s);
-    F(89 + s) = NonNeg(F(27 + s) + F(92 + s) - kMaxFicaDollars);
+    F(L2_wages_you + s) = F(L1a_compensation_you + s) + F(L1b_excess_2106_you + s) + F(L1c_form4137_you + s);
+    F(L5_excess_fica_you + s) =
+        NonNeg(F(L3_fica_you + s) + F(L4_form4137_tax_you + s) - law::kMaxFicaDollars);
   }
-  for (int r = 80; r <= 92; r += 3) F(r + 2) = F(r) + F(r + 1);  // the total column
+  for (int you : kSummedLines) F(you + 2) = F(you) + F(you + 1);
 
-  RT(rt::Wages) = F(86);
-  RT(rt::Wages + 1) = F(87);
-  RT(rt::FicaWithheld) = F(27);
-  RT(rt::FicaWithheld + 1) = F(28);
-  RT(rt::FederalWithheld) = F(44);
-  RT(rt::ExcessFica) = F(91);
-  RT(rt::StateWithheld) = F(57);
-  RT(rt::StateWithheld + 1) = F(58);
+  RT(rt::Wages) = F(L2_wages_you);
+  RT(rt::Wages + 1) = F(L2_wages_spouse);
+  RT(rt::FicaWithheld) = F(L3_fica_you);
+  RT(rt::FicaWithheld + 1) = F(L3_fica_spouse);
+  RT(rt::FederalWithheld) = F(L6_federal);
+  RT(rt::ExcessFica) = F(L5_excess_fica);
+  RT(rt::StateWithheld) = F(L7_state_you);
+  RT(rt::StateWithheld + 1) = F(L7_state_spouse);
 }
 
 }  // namespace
 
 void NoteExcessFica() {
   for (int k = 0; k < kEmployers; ++k)
-    if (F(kFica + k) > kMaxFicaCents) NoteException(3);
+    if (F(fields_w010::E1_fica + k) > law::kMaxFicaCents) NoteException(3);
 }
 
 uint16_t W2Handler(int16_t event) {

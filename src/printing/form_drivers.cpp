@@ -1,13 +1,19 @@
+// The form print drivers fill the work areas their templates name
+// (print_templates.h, work_<template>) from the records' fields by name
+// (screen_fields.h), so that a driver and its template agree on every place.
 #include "printing/form_drivers.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "calc/exceptions.h"
+#include "calc/tax_law_1988.h"
 #include "core/start_settings.h"
 #include "fields/picture.h"
+#include "print_templates.h"
 #include "printing/print_state.h"
 #include "printing/template_interpreter.h"
+#include "screen_fields.h"
 #include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
@@ -16,15 +22,19 @@ namespace printing {
 
 namespace {
 
-// Taxpayer record text, positions from 0.
-constexpr int kTpNameLine = 30, kTpNameLineLength = 45;
-constexpr int kTpSsn = 190, kTpSpouseSsn = 201, kSsnLength = 11;
-constexpr int kTpOwnName = 330, kTpSpouseName = 370, kOwnNameLength = 40;
-constexpr int kTpFilingStatus = 8;
+namespace tp = fields_0010;
+
+constexpr int kNameLineLength = screen_fields::Named("0010", "Name_line").width;
+constexpr int kSsnLength = screen_fields::Named("0010", "Ssn").width;
+constexpr int kOwnNameLength = screen_fields::Named("0010", "Own_name").width;
+static_assert(kSsnLength == screen_fields::Named("0010", "Spouse_ssn").width &&
+              kOwnNameLength == screen_fields::Named("0010", "Spouse_own_name").width);
 constexpr int kHeaderSsn = 10, kHeaderName = 21, kHeaderNameLength = 55;
 
 char* W() { return Print.work_text; }
 char* Text() { return storage::GenRec.Txt; }
+// The taxpayer record's text at a position from 1.
+const char* Tp(int position) { return storage::TpRec.Txt + position - 1; }
 int32_t* Num() { return storage::GenRec.Val; }
 
 bool Load(const char* code) {
@@ -49,18 +59,21 @@ void SetHeader(const char* name, int name_length, const char* ssn) {
 
 void SetFormHeader() {
   std::memset(Print.header, ' ', kHeaderSize);
-  SetHeader(storage::TpRec.Txt + kTpNameLine, kTpNameLineLength, storage::TpRec.Txt + kTpSsn);
+  SetHeader(Tp(tp::Name_line), kNameLineLength, Tp(tp::Ssn));
 }
 
-void CheckMark(int p, const char* source, int q) { W()[p] = source[q] == 'Y' ? 'X' : ' '; }
-
-void YesNoPair(int p, const char* source, int q) {
-  W()[p] = source[q] == 'Y' ? 'X' : ' ';
-  W()[p + 1] = source[q] == 'N' ? 'X' : ' ';
+void CheckMark(int p, const char* source, int position) {
+  W()[p] = source[position - 1] == 'Y' ? 'X' : ' ';
 }
 
-void YesNoWord(int p, const char* source, int q) {
-  const char* word = source[q] == 'Y' ? "YES" : source[q] == 'N' ? "NO " : "   ";
+void YesNoPair(int p, const char* source, int position) {
+  W()[p] = source[position - 1] == 'Y' ? 'X' : ' ';
+  W()[p + 1] = source[position - 1] == 'N' ? 'X' : ' ';
+}
+
+void YesNoWord(int p, const char* source, int position) {
+  const char q = source[position - 1];
+  const char* word = q == 'Y' ? "YES" : q == 'N' ? "NO " : "   ";
   std::memcpy(W() + p, word, 3);
 }
 
@@ -82,74 +95,93 @@ int Annotate(int end, const char* picture, int32_t value) {
 
 void PrintW2Worksheet() {
   if (!Load("W010")) return;
-  std::memcpy(W(), Text(), 20);
+  using namespace fields_w010;
+  // The owner and kind letters of the eight rows lie in the same order in
+  // the record and in the work text.
+  static_assert(work_w2::E8_kind_box - work_w2::E1_owner_box == E8_kind - E1_owner);
+  std::memcpy(W() + work_w2::E1_owner_box, Text() + E1_owner - 1, E8_kind - E1_owner + 1);
   PrintSection(0);
 }
 
 void Print1040Page1() {
   Load("1040A");
+  using namespace work_f1040p1;
+  namespace f = fields_1040a;
   const char* tp = storage::TpRec.Txt;
-  YesNoPair(0, tp, 6);
-  YesNoPair(2, tp, 7);
-  int status = tp[kTpFilingStatus] - '0';
-  if (status >= 1 && status <= 5) W()[4 + status - 1] = 'X';
-  W()[9] = tp[9];
-  W()[10] = tp[10];
-  for (int i = 0; i <= 8; ++i) CheckMark(11 + i, Text(), i);
-  W()[20] = Text()[10] == 'D' ? 'D' : Print.box_filler;
+  YesNoPair(Campaign_you_yes, tp, tp::Campaign_you);
+  YesNoPair(Campaign_spouse_yes, tp, tp::Campaign_spouse);
+  const int status = *Tp(tp::Filing_status) - '0';
+  if (calc::law::IsKeyed(calc::law::StatusOf(status))) W()[L1_single_box + status - 1] = 'X';
+  std::memcpy(W() + Spouse_died_year, Tp(tp::Spouse_died_year), Spouse_died_year_length);
+  // Lines 6a and 6b, the six dependants' "under 5" and line 6d lie in the
+  // same order in the record and in the work text.
+  static_assert(L6d_box - L6a_box == f::L6d_pre1985_child - f::L6a_yourself);
+  for (int i = 0; i <= L6d_box - L6a_box; ++i) CheckMark(L6a_box + i, Text(), f::L6a_yourself + i);
+  W()[L21b_mark] = Text()[f::L21b_worksheet_mark - 1] == 'D' ? 'D' : Print.box_filler;
   PrintSection(0);
 }
 
 void Print1040Page2() {
-  std::memset(W() + 30, Print.box_filler, 99);
+  using namespace work_f1040p2;
+  using namespace fields_1040b;
+  // Every annotation and form number, w30 to w128, shows the box filler
+  // where nothing is written.
+  std::memset(W() + L46_annotations, Print.box_filler, 99);
   Load("1040B");
   char* t = Text();
   int32_t* f = Num();
-  for (int i = 0; i <= 7; ++i) CheckMark(i, t, i);
-  if (f[9] > 0) {
-    W()[10] = 'X';
-    f[7] = f[9];
-  } else if (f[6] < 50000) {
-    W()[8] = 'X';
+  // Lines 33a to 34's boxes and line 37's lie in the same order in the
+  // record and in the work text.
+  static_assert(L37_under_14_box - L33a_you_65_box == L37_under_14 - L33a_you_65);
+  for (int i = 0; i <= L37_under_14_box - L33a_you_65_box; ++i) CheckMark(L33a_you_65_box + i, t, L33a_you_65 + i);
+  if (f[L38_form8615_tax] > 0) {
+    W()[L38_form8615_box] = 'X';
+    f[L38_tax] = f[L38_form8615_tax];
+  } else if (f[L37_taxable_income] < calc::law::kTableLimit) {
+    W()[L38_table_box] = 'X';
   } else {
-    W()[9] = 'X';
+    W()[L38_schedules_box] = 'X';
   }
-  if (f[10] != 0) W()[11] = 'X';
-  if (f[11] != 0) W()[12] = 'X';
-  f[10] += f[11];
-  if (t[11] == ' ') std::memset(t + 11, Print.box_filler, 3);
+  if (f[L39_form4970] != 0) W()[L39_form4970_box] = 'X';
+  if (f[L39_form4972] != 0) W()[L39_form4972_box] = 'X';
+  f[L39_form4970] += f[L39_form4972];
+  if (t[L42_amt - 1] == ' ')
+    std::memset(t + L42_amt - 1, Print.box_filler, screen_fields::Named("1040B", "L42_amt").width);
   {
-    int end = 55;
-    if (f[60] != 0) end = Annotate(end, " MIC##,###.-", f[60]);
-    if (f[62] != 0) Annotate(end, " FNS##,###.-", f[62]);
+    int end = L46_annotations + L46_annotations_length;
+    if (f[L45_mic] != 0) end = Annotate(end, " MIC##,###.-", f[L45_mic]);
+    if (f[L45_fns] != 0) Annotate(end, " FNS##,###.-", f[L45_fns]);
   }
-  if (f[23] != 0) W()[13] = 'X';
+  if (f[L44_form3800] != 0) W()[L44_form3800_box] = 'X';
   {
+    // The first two of the other forms of line 44 that have an amount.
     static const char* const kForms[6] = {"3468", "5884", "6478", "6765", "8586", "8609"};
+    static_assert(L44_form8609 - L44_form3468 == 5);
+    const int kFormPlaces[2] = {L44_first_form, L44_second_form};
     int k = 0;
     for (int i = 0; i < 6; ++i) {
-      if (f[24 + i] == 0) continue;
-      W()[14] = 'X';
-      if (k < 2) std::memcpy(W() + 55 + 5 * k, kForms[i], 4);
+      if (f[L44_form3468 + i] == 0) continue;
+      W()[L44_form_box] = 'X';
+      if (k < 2) std::memcpy(W() + kFormPlaces[k], kForms[i], L44_first_form_length);
       ++k;
     }
   }
-  if (f[75] != 0) W()[15] = 'X';
-  if (f[76] != 0) W()[16] = 'X';
-  if (f[71] != 0) std::memcpy(W() + 68, "RRTA", 4);
+  if (f[L50_form4255] != 0) W()[L50_form4255_box] = 'X';
+  if (f[L50_form8611] != 0) W()[L50_form8611_box] = 'X';
+  if (f[L51_rrta] != 0) std::memcpy(W() + L51_rrta_word, "RRTA", L51_rrta_word_length);
   {
-    int end = 96;
-    if (f[72] != 0) end = Annotate(end, " AEIC####.-", f[72]);
-    if (f[73] != 0) Annotate(end, " EPP###,###.-", f[73]);
+    int end = L53_annotations + L53_annotations_length;
+    if (f[L52_aeic] != 0) end = Annotate(end, " AEIC####.-", f[L52_aeic]);
+    if (f[L52_epp] != 0) Annotate(end, " EPP###,###.-", f[L52_epp]);
   }
-  CheckMark(17, t, 14);
-  if (f[80] != 0) Annotate(111, " Fm4469 ##,###.-", f[80]);
-  if (f[81] != 0) Annotate(128, " OWPT ###,###.-", f[81]);
-  CheckMark(18, t, 15);
-  storage::GetPrp(static_cast<int16_t>(storage::TpRec.Val[1]));
+  CheckMark(L54_forms_1099_box, t, L54_forms_1099);
+  if (f[L60_form4469] != 0) Annotate(L60_annotations + L60_annotations_length, " Fm4469 ##,###.-", f[L60_form4469]);
+  if (f[L60_owpt] != 0) Annotate(L61_annotations + L61_annotations_length, " OWPT ###,###.-", f[L60_owpt]);
+  CheckMark(L65_form2210_box, t, L65_form2210);
+  storage::GetPrp(static_cast<int16_t>(storage::TpRec.Val[tp::Preparer]));
   if (storage::CurPrp > 0) {
-    std::memcpy(W() + 150, core::Start.TodayDate, 8);
-    if (storage::PrpRec.Txt[0] == 'Y') W()[19] = 'X';
+    std::memcpy(W() + Preparer_date, core::Start.TodayDate, Preparer_date_length);
+    if (storage::PrpRec.Txt[0] == 'Y') W()[Preparer_self_employed_box] = 'X';
     if (Print.irs_copy) std::memset(storage::PrpRec.Txt + 114, ' ', 25);
   }
   PrintSection(0);
@@ -157,9 +189,9 @@ void Print1040Page2() {
 
 void PrintScheduleA() {
   if (!Load("A010")) return;
-  CheckMark(0, Text(), 0);
+  CheckMark(work_scha::L19_capitalize_moving_box, Text(), fields_a010::L19_capitalize_moving);
   PrintSection(0);
-  if (Num()[42] != 0) PrintSection(1);
+  if (Num()[fields_a010::L25_handicapped] != 0) PrintSection(1);
   PrintSection(2);
 }
 
@@ -169,43 +201,48 @@ void PrintScheduleB() {
   bool interest = Load("B010");
   if (!interest && !others) return;
   PrintSection(0);
-  if (Num()[39] != 0) PrintSection(1);
+  if (Num()[fields_b010::Tax_exempt_interest] != 0) PrintSection(1);
   PrintSection(2);
   Load("B020");
   PrintSection(3);
+  // B030's two questions, positions 1 and 2.
   Load("B030");
-  YesNoWord(0, Text(), 0);
-  YesNoWord(3, Text(), 1);
+  YesNoWord(work_schb::Foreign_account_word, Text(), 1);
+  YesNoWord(work_schb::Foreign_trust_word, Text(), 2);
   PrintSection(4);
 }
 
 namespace {
 void SchCHeader() {
-  const char* tp = storage::TpRec.Txt;
-  if (Text()[1] == 'S')
-    SetHeader(tp + kTpSpouseName, kOwnNameLength, tp + kTpSpouseSsn);
+  if (Text()[fields_c010::Owner - 1] == 'S')
+    SetHeader(Tp(tp::Spouse_own_name), kOwnNameLength, Tp(tp::Spouse_ssn));
   else
-    SetHeader(tp + kTpOwnName, kOwnNameLength, tp + kTpSsn);
+    SetHeader(Tp(tp::Own_name), kOwnNameLength, Tp(tp::Ssn));
 }
 }  // namespace
 
 void PrintScheduleC1() {
   Load("C010");
   SchCHeader();
+  using namespace work_schc1;
+  using namespace fields_c010;
   char* t = Text();
-  CheckMark(0, t, 2);
-  CheckMark(1, t, 3);
-  if (!AllBlank(t + 211, 20)) W()[2] = 'X';
-  CheckMark(3, t, 4);
-  CheckMark(4, t, 5);
-  if (!AllBlank(t + 233, 20)) W()[5] = 'X';
-  YesNoWord(6, t, 6);
-  YesNoWord(9, t, 7);
-  YesNoWord(12, t, 8);
-  CheckMark(15, t, 9);
-  CheckMark(16, t, 18);
-  CheckMark(17, t, 19);
-  Num()[46] += Num()[45];
+  constexpr int kOtherMethodLength = screen_fields::Named("C010", "E3_other_method").width;
+  static_assert(kOtherMethodLength == screen_fields::Named("C010", "F3_other_method").width);
+  CheckMark(E1_cost_box, t, E1_cost);
+  CheckMark(E2_lower_of_cost_box, t, E2_lower_of_cost);
+  if (!AllBlank(t + E3_other_method - 1, kOtherMethodLength)) W()[E3_other_box] = 'X';
+  CheckMark(F1_cash_box, t, F1_cash);
+  CheckMark(F2_accrual_box, t, F2_accrual);
+  if (!AllBlank(t + F3_other_method - 1, kOtherMethodLength)) W()[F3_other_box] = 'X';
+  YesNoWord(G_word, t, G_inventory_change);
+  YesNoWord(H_word, t, H_home_office);
+  YesNoWord(I_word, t, I_forms_1099);
+  CheckMark(J_box, t, J_first_schedule_c);
+  CheckMark(L32a_box, t, L32a_all_at_risk);
+  CheckMark(L32b_box, t, L32b_some_not_at_risk);
+  // Line 26b prints with the part not limited included.
+  Num()[L26b_meals] += Num()[L26a_not_limited];
   PrintSection(0);
 }
 
@@ -217,16 +254,21 @@ void PrintScheduleC2() {
 
 void PrintSupplemental() {
   Load("W090");
-  const char* t = Text();
+  using namespace fields_w090;
+  using namespace work_supp;
+  // The items lie one after the other: 25 characters of text, one amount.
+  constexpr int kItems = 18;
+  static_assert(Item2_text - Item1_text == Item_text_length && Item18_amount - Item1_amount == kItems - 1);
+  const char* t = Text() + Item1_text - 1;
   int count = 1;
-  for (int j = 1; j <= 17; ++j) {
-    if (!AllBlank(t + 62 + 25 * j, 25) || Num()[j] != 0) count = j + 1;
+  for (int j = 1; j < kItems; ++j) {
+    if (!AllBlank(t + Item_text_length * j, Item_text_length) || Num()[Item1_amount + j] != 0) count = j + 1;
   }
-  W()[0] = Print.instance;
+  W()[Statement_letter] = Print.instance;
   PrintSection(0);
   for (int j = 0; j < count; ++j) {
-    std::memcpy(W() + 20, t + 62 + 25 * j, 25);
-    Print.work_num[0] = Num()[j];
+    std::memcpy(W() + Item_text, t + Item_text_length * j, Item_text_length);
+    Print.work_num[Item_amount] = Num()[Item1_amount + j];
     PrintSection(1);
   }
   PrintSection(2);
@@ -234,15 +276,18 @@ void PrintSupplemental() {
 
 void PrintExceptions() {
   Load("CALC");
-  if (Num()[0] == 0) return;
+  using work_exc::Message;
+  using work_exc::Message_length;
+  const int32_t* noted = Num() + fields_calc::Exceptions;
+  if (noted[0] == 0) return;
   PrintSection(0);
-  for (int i = 0; i < storage::GenRec.NVal && Num()[i] != 0; ++i) {
-    int n = Num()[i];
+  for (int i = 0; fields_calc::Exceptions + i < storage::GenRec.NVal && noted[i] != 0; ++i) {
+    int n = noted[i];
     const char* text = n > 0 && n < calc::kExceptionMessages ? calc::ExceptionText[n] : nullptr;
     if (text == nullptr) text = "";
-    std::memset(W() + 10, ' ', 72);
+    std::memset(W() + Message, ' ', Message_length);
     size_t length = std::strlen(text);
-    std::memcpy(W() + 10, text, length < 72 ? length : 72);
+    std::memcpy(W() + Message, text, length < Message_length ? length : Message_length);
     PrintSection(1);
   }
   PrintSection(2);

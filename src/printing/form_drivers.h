@@ -21,10 +21,12 @@ void PrintExceptions();
 // Form header "n": the return's name line and social security number.
 void SetFormHeader();
 
-// Derivations shared by the drivers; positions in the work text from 0.
-void CheckMark(int p, const char* source, int q);
-void YesNoPair(int p, const char* source, int q);
-void YesNoWord(int p, const char* source, int q);
+// Derivations shared by the drivers: p a place in the work text (from 0),
+// position a place in the record text source (from 1, as the fields are
+// named).
+void CheckMark(int p, const char* source, int position);
+void YesNoPair(int p, const char* source, int position);
+void YesNoWord(int p, const char* source, int position);
 // The value formatted with the picture, blank runs squeezed, written so that
 // it ends just before `end`; returns where it starts.
 int Annotate(int end, const char* picture, int32_t value);

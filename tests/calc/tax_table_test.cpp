@@ -35,7 +35,7 @@ TEST(TaxFromTable, TableBracketsAndSchedules) {
       {23900, 4, 1, 3592},
   };
   for (const auto& t : cases)
-    EXPECT_EQ(calc::TaxFromTable(t.income, t.status, t.exemptions), t.expected)
+    EXPECT_EQ(calc::TaxFromTable(t.income, calc::law::StatusOf(t.status), t.exemptions), t.expected)
         << "income " << t.income << " status " << t.status;
 }
 
@@ -43,9 +43,9 @@ TEST(TaxFromTable, SurchargeGrowsUntilTheExemptionLimit) {
   // Single, 100,000: x = 10,000,000 cents, e = 1,044,000 over the last
   // threshold; 5 % of e = 52,200, below one exemption's 54,600.
   // 2,507,680 + 292,320 + 52,200 = 2,852,200 -> 28,522.
-  EXPECT_EQ(calc::TaxFromTable(100000, 1, 1), 28522);
+  EXPECT_EQ(calc::TaxFromTable(100000, calc::law::FilingStatus::Single, 1), 28522);
   // With no exemption the surcharge is 0: 2,800,000 -> 28,000.
-  EXPECT_EQ(calc::TaxFromTable(100000, 1, 0), 28000);
+  EXPECT_EQ(calc::TaxFromTable(100000, calc::law::FilingStatus::Single, 0), 28000);
 }
 
 TEST(TaxFromTable, ExactBeyondThirtyTwoBitsOfCents) {
@@ -64,15 +64,17 @@ TEST(TaxFromTable, ExactBeyondThirtyTwoBitsOfCents) {
       {30000000, 2, 5000, 9892538},
   };
   for (const auto& t : cases)
-    EXPECT_EQ(calc::TaxFromTable(t.income, t.status, t.exemptions), t.expected)
+    EXPECT_EQ(calc::TaxFromTable(t.income, calc::law::StatusOf(t.status), t.exemptions), t.expected)
         << "income " << t.income << " status " << t.status;
 }
 
-TEST(FilingStatusIndex, OutOfRangeIsSingle) {
-  EXPECT_EQ(calc::FilingStatusIndex(1), 0);
-  EXPECT_EQ(calc::FilingStatusIndex(5), 4);
-  EXPECT_EQ(calc::FilingStatusIndex(-16), 0);
-  EXPECT_EQ(calc::FilingStatusIndex(6), 0);
+TEST(FilingStatusColumn, OutOfRangeIsSingle) {
+  using calc::law::ColumnOf;
+  using calc::law::StatusOf;
+  EXPECT_EQ(ColumnOf(StatusOf(1)), 0);
+  EXPECT_EQ(ColumnOf(StatusOf(5)), 4);
+  EXPECT_EQ(ColumnOf(StatusOf(-16)), 0);
+  EXPECT_EQ(ColumnOf(StatusOf(6)), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const SourceFault kSourceFaults[] = {
     {"text section without end", "# c\ntext\n03|x\n", 2, "has no 'end'"},
     {"no text section", "fields\nend\n", 0, "no text section"},
     {"stray word", "text\nend\nfeilds\n", 3, "expected 'text', 'fields'"},
-    {"field line too short", "text\nend\nfields\n5 66 9 amount 12 3 -\nend\n", 4, "8 or 9 columns"},
+    {"field line too short", "text\nend\nfields\n5 66 9 amount 12 3 -\nend\n", 4, "8 to 10 columns"},
     {"unknown type", "text\nend\nfields\n5 66 9 money 12 3 - 0\nend\n", 4, "type 'money'"},
     {"type past 31", "text\nend\nfields\n5 66 9 32 12 3 - 0\nend\n", 4, "type '32'"},
     {"width past 127", "text\nend\nfields\n5 6 128 text 1 3 - 0\nend\n", 4, "width '128'"},
@@ -39,6 +39,20 @@ const SourceFault kSourceFaults[] = {
     {"check code past 15", "text\nend\nfields\n5 6 1 text 1 3 - 16\nend\n", 4, "check code '16'"},
     {"byte 5 not hex", "text\nend\nfields\n5 6 1 text 1 3 - 0 1G\nend\n", 4, "byte 5 '1G'"},
     {"fields section without end", "text\nend\nfields\n5 6 1 text 1 3 - 0\n", 3, "has no 'end'"},
+    {"name in lower case", "text\nend\nfields\n5 6 9 int 1 3 - 0 wages\nend\n", 4, "name 'wages'"},
+    {"name with a dash", "text\nend\nfields\n5 6 9 int 1 3 - 0 12 L7-wages\nend\n", 4, "name 'L7-wages'"},
+    {"name too long", "text\nend\nfields\n5 6 9 int 1 3 - 0 L" + std::string(31, 'x') + "\nend\n", 4,
+     "at most 31 characters"},
+    // A hexadecimal word is byte 5, whatever it was meant as.
+    {"hexadecimal name", "text\nend\nfields\n5 6 9 int 1 3 - 0 ACE\nend\n", 4, "byte 5 'ACE'"},
+    {"name and too many columns", "text\nend\nfields\n5 6 9 int 1 3 - 0 12 13 L7_wages\nend\n", 4,
+     "8 to 10 columns"},
+    {"record line too short", "text\nend\nrecord\nint 0 2\nend\n", 4, "4 or 5 columns"},
+    {"record name bad", "text\nend\nrecord\nint 0 2 exceptions\nend\n", 4, "name 'exceptions'"},
+    {"record count on text", "text\nend\nrecord\ntext 1 5 Notes 3\nend\n", 4, "only numeric fields take a count"},
+    {"record count 0", "text\nend\nrecord\nint 0 2 Exceptions 0\nend\n", 4, "count '0'"},
+    {"record section without end", "text\nend\nrecord\nint 0 2 Exceptions\n", 3, "record section"},
+    {"second record section", "text\nend\nrecord\nend\nrecord\nend\n", 5, "a second record section"},
 };
 
 TEST(ScreenSourceErrors, NameTheFileAndLine) {
@@ -67,6 +81,26 @@ TEST(ScreenSourceErrors, AcceptsCommentsBlankLinesAndTrailingBlanks) {
   EXPECT_EQ(src.text[3], std::string(80, 'x'));
   EXPECT_EQ(src.text[5], "  y");
   EXPECT_EQ(src.fields.size(), 1u);
+}
+
+TEST(ScreenSourceNames, NameColumnAfterCheckOrByteFive) {
+  screenc::Diagnostics diag;
+  screenc::ScreenSource src = screenc::ParseScreenSource(
+      "text\nend\nfields\n5 6 9 int 1 3 - 0 L7_wages  # wages\n5 20 9 int 2 3 - 0 13 L8a_interest\n"
+      "5 30 9 int 3 3 - 0 1A\nend\nrecord\nint 0 2 Exceptions 130\nyn 1 1 Mark\nend\n",
+      "t.scr", diag);
+  ASSERT_TRUE(diag.Empty()) << screenc::FormatDiagnostic(diag.items.front());
+  ASSERT_EQ(src.fields.size(), 3u);
+  EXPECT_EQ(src.fields[0].name, "L7_wages");
+  EXPECT_EQ(src.fields[0].byte5, 0x12);
+  EXPECT_EQ(src.fields[1].name, "L8a_interest");
+  EXPECT_EQ(src.fields[1].byte5, 0x13);
+  EXPECT_EQ(src.fields[2].name, "");
+  EXPECT_EQ(src.fields[2].byte5, 0x1A);
+  ASSERT_EQ(src.record_names.size(), 2u);
+  EXPECT_EQ(src.record_names[0].name, "Exceptions");
+  EXPECT_EQ(src.record_names[0].count, 130);
+  EXPECT_EQ(src.record_names[1].type, 8);
 }
 
 // A catalogue of 101 well-formed rows; a case changes one line.
@@ -138,14 +172,27 @@ class CompileDir : public ::testing::Test {
     std::filesystem::create_directories(dir_ / "screens");
     std::vector<std::string> lines = CatalogueLines();
     lines[13] = "13|W2|W-2 Forms|S|A|W010|2|calc::W2Handler|W2";
+    lines[14] = "14|OI|Other Income|S|A|W010|2|-|-";
+    lines[15] = "15|EIC|No record|S|A|_|1|-|-";
     Write("catalogue.txt", Join(lines));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
-  std::string Compile(screenc::Diagnostics& diag) {
-    return screenc::CompileCatalogue((dir_ / "catalogue.txt").string(), (dir_ / "screens").string(), diag);
+  std::string Compile(screenc::Diagnostics& diag, std::vector<screenc::NamedRecord>* names = nullptr) {
+    return screenc::CompileCatalogue((dir_ / "catalogue.txt").string(), (dir_ / "screens").string(), diag,
+                                     names);
+  }
+  // Two screens of record W010 with the given field lines.
+  void WriteW010(const std::string& first, const std::string& second) {
+    Write("screens/013-W2.scr", "text\n03|Wages\nend\nfields\n" + first + "end\n");
+    Write("screens/014-OI.scr", "text\n03|More\nend\nfields\n" + second + "end\n");
+  }
+  std::string Messages(const screenc::Diagnostics& diag) {
+    std::string all;
+    for (const auto& d : diag.items) all += screenc::FormatDiagnostic(d) + "\n";
+    return all;
   }
   std::filesystem::path dir_;
 };
@@ -183,6 +230,73 @@ TEST_F(CompileDir, WritesEveryRowWithItsHandlerAndMenuLine) {
   EXPECT_NE(out.find("{kText013, kFields013, &calc::W2Handler, PrintListId::W2, kMenu013}"), std::string::npos);
   EXPECT_NE(out.find("kMenu013[] = \"SAW2   W-2 Forms\""), std::string::npos);
   EXPECT_NE(out.find("{kText100, kNoFields, nullptr, PrintListId::None, kMenu100}"), std::string::npos);
+}
+
+// One name is one field of its record, across every screen that shows it.
+TEST_F(CompileDir, NamesAreOneFieldEachWithinTheirRecord) {
+  struct Case {
+    const char* name;
+    std::string first, second;
+    const char* message;  // "" when the compile must succeed
+  };
+  const Case cases[] = {
+      {"same field, same name on two screens", "5 10 9 int 0 3 - 0 L7_wages\n5 30 1 text 1 3 - 0 Owner\n",
+       "5 10 9 int 0 1 - 0 L7_wages\n5 30 9 int 1 3 - 0\n", ""},
+      {"a number and a text place may share a place number",
+       "5 10 9 int 1 3 - 0 L7_wages\n5 30 1 text 1 3 - 0 Owner\n", "5 10 9 int 2 3 - 0\n5 30 9 int 3 3 - 0\n",
+       ""},
+      {"one name, two fields", "5 10 9 int 0 3 - 0 L7_wages\n5 30 9 int 1 3 - 0\n",
+       "5 10 9 int 1 3 - 0 L7_wages\n5 30 9 int 2 3 - 0\n", "014-OI.scr:5: error: record W010 already has a field named L7_wages (" },
+      {"one field, two names", "5 10 9 int 0 3 - 0 L7_wages\n5 30 9 int 1 3 - 0\n",
+       "5 10 9 int 0 3 - 0 L2_wages\n5 30 9 int 2 3 - 0\n",
+       "014-OI.scr:5: error: this field of record W010 is already named L7_wages (" },
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteW010(c.first, c.second);
+    screenc::Diagnostics diag;
+    std::vector<screenc::NamedRecord> names;
+    std::string out = Compile(diag, &names);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(diag.Empty()) << Messages(diag);
+      ASSERT_EQ(names.size(), 1u);
+      EXPECT_EQ(names[0].code, "W010");
+      EXPECT_EQ(names[0].fields.size(), 2u);
+    } else {
+      EXPECT_EQ(out, "");
+      EXPECT_NE(Messages(diag).find(c.message), std::string::npos) << Messages(diag);
+    }
+  }
+}
+
+TEST_F(CompileDir, NamesNeedARecord) {
+  Write("screens/015-EIC.scr", "text\nend\nfields\n5 10 9 int 0 3 - 0 L7_wages\nend\n");
+  screenc::Diagnostics diag;
+  EXPECT_EQ(Compile(diag), "");
+  EXPECT_NE(Messages(diag).find("015-EIC.scr:3: error: names are given, but catalogue row 15 has no record"),
+            std::string::npos)
+      << Messages(diag);
+}
+
+// What a batch program reads: the constants, the table rows with kind,
+// place, width, decimals and count, and the record list.
+TEST_F(CompileDir, HeaderGivesConstantsAndATablePerRecord) {
+  WriteW010("5 10 9 dec2 4 3 - 0 E1_wages\n5 30 1 ts 3 3 U 0 E1_owner\n",
+            "5 10 9 int 0 1 - 0\n5 30 9 int 1 3 - 0\n");
+  Write("screens/098-R98.scr", "text\nend\nrecord\nint 0 2 Exceptions 130\nend\n");
+  screenc::Diagnostics diag;
+  std::vector<screenc::NamedRecord> names;
+  Compile(diag, &names);
+  ASSERT_TRUE(diag.Empty()) << Messages(diag);
+  const std::string h = screenc::EmitFieldNamesHeader(names);
+  for (const char* piece : {"namespace fields_w010 {", "inline constexpr int E1_wages = 4;\n",
+                            "inline constexpr int E1_owner = 3;  // text position\n",
+                            "{\"E1_wages\", screen_fields::Kind::Number, 4, 9, 12, 2, 1},",
+                            "{\"E1_owner\", screen_fields::Kind::Text, 3, 1, 9, 0, 1},", "namespace fields_x98 {",
+                            "{\"Exceptions\", screen_fields::Kind::Number, 0, 2, 1, 0, 130},",
+                            "{\"W010\", fields_w010::kTable},", "{\"X98\", fields_x98::kTable},"})
+    EXPECT_NE(h.find(piece), std::string::npos) << piece << "\n" << h;
+  EXPECT_EQ(screenc::EmitFieldNamesList(names), "W010 E1_wages N 4 9 1\nW010 E1_owner T 3 1 1\nX98 Exceptions N 0 2 130\n");
 }
 
 }  // namespace

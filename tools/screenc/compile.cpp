@@ -125,7 +125,7 @@ std::string EmitScreenTable(const std::vector<CatalogueRow>& rows, const std::ve
 }
 
 std::string CompileCatalogue(const std::string& catalogue_path, const std::string& screens_dir,
-                             Diagnostics& diag) {
+                             Diagnostics& diag, std::vector<NamedRecord>* named) {
   std::string text;
   if (!ReadFile(catalogue_path, text)) {
     diag.Add(catalogue_path, 0, "cannot be read");
@@ -160,6 +160,7 @@ std::string CompileCatalogue(const std::string& catalogue_path, const std::strin
   }
 
   std::vector<CompiledScreen> screens;
+  std::vector<NamedRecord> records;
   for (const CatalogueRow& r : rows) {
     auto it = source_of_row.find(r.row);
     if (it == source_of_row.end()) {
@@ -174,8 +175,10 @@ std::string CompileCatalogue(const std::string& catalogue_path, const std::strin
     }
     ScreenSource src = ParseScreenSource(content, it->second, diag);
     screens.push_back(CompileScreen(r, src, it->second, diag));
+    CollectNames(r, src, it->second, records, diag);
   }
   if (!diag.Empty()) return "";
+  if (named) *named = std::move(records);
   return EmitScreenTable(rows, screens);
 }
 

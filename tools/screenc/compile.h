@@ -9,6 +9,7 @@
 
 #include "screenc/catalogue.h"
 #include "screenc/diagnostics.h"
+#include "screenc/field_names.h"
 #include "screenc/screen_source.h"
 
 namespace screenc {
@@ -28,9 +29,10 @@ CompiledScreen CompileScreen(const CatalogueRow& row, const ScreenSource& src, c
 CompiledScreen TitleScreen(const CatalogueRow& row);
 
 // Reads the catalogue and every NNN-CODE.scr in screens_dir; returns the
-// generated C++ text, or "" after adding the faults to diag.
+// generated C++ text, or "" after adding the faults to diag. The names of the
+// records' fields go to names when it is given.
 std::string CompileCatalogue(const std::string& catalogue_path, const std::string& screens_dir,
-                             Diagnostics& diag);
+                             Diagnostics& diag, std::vector<NamedRecord>* names = nullptr);
 
 // The generated source for compiled rows, in catalogue order.
 std::string EmitScreenTable(const std::vector<CatalogueRow>& rows, const std::vector<CompiledScreen>& screens);

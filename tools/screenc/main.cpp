@@ -1,7 +1,9 @@
 // screenc: the build-time compiler of the screen sources.
 //
 //   screenc --catalogue data/catalogue.txt --screens data/screens --out FILE.cpp
-//       writes the constant screen table of the program;
+//           [--names-header FILE.h] [--names-list FILE.txt]
+//       writes the constant screen table of the program, and the names of
+//       the records' fields as a C++ header and as a plain list;
 //   screenc --render data/screens/NNN-CODE.scr
 //       prints the screen's 25 lines as the program shows them, fields as
 //       underscores, and lists layout faults on standard error.
@@ -22,6 +24,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: screenc --catalogue CATALOGUE --screens DIR --out FILE.cpp\n"
+               "               [--names-header FILE.h] [--names-list FILE.txt]\n"
                "       screenc --render FILE.scr\n");
   return 2;
 }
@@ -74,7 +77,7 @@ bool WriteIfChanged(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string catalogue, screens, out, render;
+  std::string catalogue, screens, out, render, names_header, names_list;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -82,16 +85,29 @@ int main(int argc, char** argv) {
     else if (a == "--screens") screens = argv[++i];
     else if (a == "--out") out = argv[++i];
     else if (a == "--render") render = argv[++i];
+    else if (a == "--names-header") names_header = argv[++i];
+    else if (a == "--names-list") names_list = argv[++i];
     else return Usage();
   }
   if (!render.empty()) return Render(render);
   if (catalogue.empty() || screens.empty() || out.empty()) return Usage();
   screenc::Diagnostics diag;
-  std::string table = screenc::CompileCatalogue(catalogue, screens, diag);
+  std::vector<screenc::NamedRecord> names;
+  std::string table = screenc::CompileCatalogue(catalogue, screens, diag, &names);
   if (!diag.Empty()) return Report(diag);
-  if (!WriteIfChanged(out, table)) {
-    std::fprintf(stderr, "%s: error: cannot be written\n", out.c_str());
-    return 1;
+  struct Output {
+    const std::string& path;
+    std::string text;
+  };
+  const Output outputs[] = {{out, table},
+                            {names_header, names_header.empty() ? "" : screenc::EmitFieldNamesHeader(names)},
+                            {names_list, names_list.empty() ? "" : screenc::EmitFieldNamesList(names)}};
+  for (const Output& o : outputs) {
+    if (o.path.empty()) continue;
+    if (!WriteIfChanged(o.path, o.text)) {
+      std::fprintf(stderr, "%s: error: cannot be written\n", o.path.c_str());
+      return 1;
+    }
   }
   return 0;
 }

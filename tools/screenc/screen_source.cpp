@@ -25,25 +25,56 @@ bool ParseType(const std::string& s, int& out) {
   return ParseInt(s, 0, 31, out);
 }
 
-enum class Section { None, Text, Fields };
+enum class Section { None, Text, Fields, Record };
 
-// One line of the fields section; false (with a message) when malformed.
-bool ParseFieldLine(const std::string& line, int ln, const std::string& file, Diagnostics& diag,
-                    FieldSpec& f) {
-  std::vector<std::string> w = Words(line);
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A word that starts with a letter and is not a hexadecimal number is meant
+// as a name; IsFieldName then says whether it is a good one.
+bool LooksLikeName(const std::string& s) {
+  if (s.empty() || !IsLetter(s[0])) return false;
+  for (char c : s)
+    if (!IsHexDigit(c)) return true;
+  return false;
+}
+
+bool CheckName(const std::string& s, int ln, const std::string& file, Diagnostics& diag) {
+  if (IsFieldName(s)) return true;
+  diag.Add(file, ln, "name '" + s + "' is not an upper-case letter followed by letters, digits and '_' (at most " +
+                         std::to_string(kMaxNameLength) + " characters)");
+  return false;
+}
+
+void DropComment(std::vector<std::string>& w) {
   // A word starting with '#' begins a comment that runs to the end of the line.
   for (size_t i = 0; i < w.size(); ++i)
     if (w[i][0] == '#') {
       w.resize(i);
       break;
     }
+}
+
+// One line of the fields section; false (with a message) when malformed.
+bool ParseFieldLine(const std::string& line, int ln, const std::string& file, Diagnostics& diag,
+                    FieldSpec& f) {
+  std::vector<std::string> w = Words(line);
+  DropComment(w);
+  bool ok = true;
+  if (w.size() >= 9 && LooksLikeName(w.back())) {
+    if (CheckName(w.back(), ln, file, diag)) f.name = w.back();
+    else ok = false;
+    w.pop_back();
+  }
   if (w.size() != 8 && w.size() != 9) {
-    diag.Add(file, ln, "a field line has 8 or 9 columns (row col width type sub entry upper check [byte5]), found " +
-                           std::to_string(w.size()));
+    diag.Add(file, ln,
+             "a field line has 8 to 10 columns (row col width type sub entry upper check [byte5] [name]), found " +
+                 std::to_string(w.size() + (f.name.empty() ? 0 : 1)));
     return false;
   }
   f.line = ln;
-  bool ok = true;
   auto num = [&](const std::string& s, int lo, int hi, int& out, const char* what) {
     if (!ParseInt(s, lo, hi, out)) {
       diag.Add(file, ln, std::string(what) + " '" + s + "' is not a number " + std::to_string(lo) + "-" +
@@ -74,7 +105,51 @@ bool ParseFieldLine(const std::string& line, int ln, const std::string& file, Di
   return ok;
 }
 
+// One line of the record section: "type sub width name [count]".
+bool ParseRecordLine(const std::string& line, int ln, const std::string& file, Diagnostics& diag,
+                     RecordName& r) {
+  std::vector<std::string> w = Words(line);
+  DropComment(w);
+  if (w.size() != 4 && w.size() != 5) {
+    diag.Add(file, ln, "a record line has 4 or 5 columns (type sub width name [count]), found " +
+                           std::to_string(w.size()));
+    return false;
+  }
+  r.line = ln;
+  bool ok = true;
+  if (!ParseType(w[0], r.type)) {
+    diag.Add(file, ln, "type '" + w[0] + "' is none of text int date dateword check yn ts amount dec1-dec9 0-31");
+    ok = false;
+  }
+  auto num = [&](const std::string& s, int lo, int hi, int& out, const char* what) {
+    if (!ParseInt(s, lo, hi, out)) {
+      diag.Add(file, ln, std::string(what) + " '" + s + "' is not a number " + std::to_string(lo) + "-" +
+                             std::to_string(hi));
+      ok = false;
+    }
+  };
+  num(w[1], 0, 511, r.sub, "subscript");
+  num(w[2], 0, 127, r.width, "width");
+  if (CheckName(w[3], ln, file, diag)) r.name = w[3];
+  else ok = false;
+  if (w.size() == 5) num(w[4], 1, 512, r.count, "count");
+  if (ok && r.count > 1 && !IsNumericType(r.type)) {
+    diag.Add(file, ln, "only numeric fields take a count");
+    ok = false;
+  }
+  return ok;
+}
+
 }  // namespace
+
+bool IsFieldName(const std::string& s) {
+  if (s.empty() || s.size() > static_cast<size_t>(kMaxNameLength) || !(s[0] >= 'A' && s[0] <= 'Z') ||
+      !LooksLikeName(s))
+    return false;
+  for (char c : s)
+    if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+  return true;
+}
 
 bool IsNumericType(int type) { return type == 1 || (type >= 10 && type <= 19); }
 
@@ -85,6 +160,7 @@ ScreenSource ParseScreenSource(const std::string& content, const std::string& fi
   ScreenSource src;
   std::array<int, kTextRows> row_line{};
   bool had_text = false;
+  bool had_record = false;
   Section section = Section::None;
   int section_line = 0;
   std::vector<std::string> lines = SplitLines(content);
@@ -137,6 +213,15 @@ ScreenSource ParseScreenSource(const std::string& content, const std::string& fi
       if (ParseFieldLine(trimmed, ln, file, diag, f)) src.fields.push_back(f);
       continue;
     }
+    if (section == Section::Record) {
+      if (trimmed == "end") {
+        section = Section::None;
+        continue;
+      }
+      RecordName r;
+      if (ParseRecordLine(trimmed, ln, file, diag, r)) src.record_names.push_back(r);
+      continue;
+    }
     if (trimmed == "text") {
       if (had_text) diag.Add(file, ln, "a second text section");
       had_text = true;
@@ -148,13 +233,20 @@ ScreenSource ParseScreenSource(const std::string& content, const std::string& fi
       src.fields_line = ln;
       section = Section::Fields;
       section_line = ln;
+    } else if (trimmed == "record") {
+      if (had_record) diag.Add(file, ln, "a second record section");
+      had_record = true;
+      section = Section::Record;
+      section_line = ln;
     } else {
-      diag.Add(file, ln, "expected 'text', 'fields' or a '#' comment, found '" + trimmed + "'");
+      diag.Add(file, ln, "expected 'text', 'fields', 'record' or a '#' comment, found '" + trimmed + "'");
     }
   }
   if (section != Section::None)
-    diag.Add(file, section_line, std::string("the ") + (section == Section::Text ? "text" : "fields") +
-                                     " section that starts here has no 'end'");
+    diag.Add(file, section_line,
+             std::string("the ") +
+                 (section == Section::Text ? "text" : section == Section::Fields ? "fields" : "record") +
+                 " section that starts here has no 'end'");
   if (!had_text) diag.Add(file, 0, "no text section");
   return src;
 }

@@ -24,13 +24,26 @@ struct FieldSpec {
   bool upper = false;
   int check = 0;
   int byte5 = 0x12;
-  int line = 0;  // source line, for messages
+  std::string name;  // the form's line, e.g. "L36_exemptions"; "" when not named
+  int line = 0;      // source line, for messages
+};
+
+// A field of the record that no screen shows, named in the source's
+// "record" section so that it can be read and written by name all the same.
+struct RecordName {
+  std::string name;
+  int type = 0;
+  int sub = 0;
+  int width = 0;
+  int count = 1;  // consecutive fields (numeric) under the one name
+  int line = 0;
 };
 
 struct ScreenSource {
   // Text of each screen row without trailing blanks; "" when not given.
   std::array<std::string, kTextRows> text;
   std::vector<FieldSpec> fields;
+  std::vector<RecordName> record_names;
   bool has_fields_section = false;
   int fields_line = 0;  // line of the "fields" header, or 0
 };
@@ -38,6 +51,12 @@ struct ScreenSource {
 // Parses a source; faults are added to diag under the name file.
 ScreenSource ParseScreenSource(const std::string& content, const std::string& file,
                                Diagnostics& diag);
+
+// A field name: an upper-case letter, then letters, digits and '_', at most
+// kMaxNameLength characters, and not a hexadecimal number (which would be
+// read as byte 5).
+inline constexpr int kMaxNameLength = 31;
+bool IsFieldName(const std::string& s);
 
 // True for the numeric types: 1 and 10-19.
 bool IsNumericType(int type);

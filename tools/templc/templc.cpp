@@ -4,9 +4,12 @@
 // program, so it reads the source format described in
 // data/templates/README.md and nothing else.
 //
-//   templc OUT_DIR FILE.tpl...
+//   templc [--names LIST] OUT_DIR FILE.tpl...
 //
-// writes OUT_DIR/print_templates.h and OUT_DIR/print_templates.cpp. Errors
+// writes OUT_DIR/print_templates.h and OUT_DIR/print_templates.cpp. LIST is
+// the list of the records' field names that screenc writes, one
+// "record name N|T place width count" a line, so that a template may name a
+// record's fields instead of numbering them. Errors
 // name the file and line and make the tool end with status 1, so that a
 // faulty template stops the build instead of the program.
 
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,8 +58,24 @@ int NumericAreaSize(char v) {
   }
 }
 
+// A named place of a variable area: a record field from the names list, or
+// a place the template names itself with a "name" line.
+struct Place {
+  bool numeric = false;
+  int at = 0;      // numeric: index; text: offset from 0
+  int length = 0;  // text: the characters the name covers by default
+};
+using Names = std::map<std::string, Place>;
+// Record code -> its fields' names.
+using RecordNames = std::map<std::string, Names>;
+
 struct Compiled {
   std::string name;              // identifier part, from the file name
+  std::string base;              // the file name without its extension
+  // The places the template names itself, by variable, for the program's
+  // drivers that fill them.
+  std::map<char, Names> own_names;
+  std::vector<std::pair<char, std::string>> own_order;  // as the name lines come
   std::vector<uint8_t> bytes;    // lines, 7Fh, section table
   int end = 0;                   // offset of the 7Fh byte
   int sections = 1;
@@ -66,6 +86,12 @@ struct Compiler {
   int line_no = 0;
   bool failed = false;
   int picture_length = -1;  // -1: no picture yet in this template
+  const RecordNames* records = nullptr;
+  // By lower-case variable: the record whose field names it takes ("names").
+  std::map<char, const Names*> bound;
+  std::map<char, std::string> bound_code;
+  std::map<char, Names>* own = nullptr;  // by variable as written
+  std::vector<std::pair<char, std::string>>* own_order = nullptr;
 
   void Error(const std::string& what) {
     std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line_no, what.c_str());
@@ -130,6 +156,52 @@ bool ParseNumber(const std::string& s, size_t& at, int& value) {
     ++at;
   }
   while (at < s.size() && s[at] == ' ') ++at;
+  return true;
+}
+
+bool IsNameStart(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool ParseName(const std::string& s, size_t& at, std::string& name) {
+  while (at < s.size() && s[at] == ' ') ++at;
+  if (at >= s.size() || !IsNameStart(s[at])) return false;
+  size_t start = at;
+  while (at < s.size() && IsNameChar(s[at])) ++at;
+  name = s.substr(start, at - start);
+  while (at < s.size() && s[at] == ' ') ++at;
+  return true;
+}
+
+// The place a name stands for in variable v: the template's own names
+// first, then the fields of the record bound to v. False, with a message,
+// when there is none or it is of the other kind.
+bool LookUp(Compiler& cc, char v, const std::string& name, bool numeric, Place& out) {
+  auto own = cc.own->find(v);
+  if (own != cc.own->end()) {
+    auto it = own->second.find(name);
+    if (it != own->second.end()) {
+      out = it->second;
+      return true;
+    }
+  }
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(v)));
+  auto b = cc.bound.find(lower);
+  if (b == cc.bound.end()) {
+    cc.Error(std::string("name ") + name + " in variable " + v + ", which names no record (\"names " + lower +
+             " RECORD\") and has no such place (\"name " + v + "...\")");
+    return false;
+  }
+  auto it = b->second->find(name);
+  if (it == b->second->end()) {
+    cc.Error("record " + cc.bound_code[lower] + " has no field named " + name);
+    return false;
+  }
+  if (it->second.numeric != numeric) {
+    cc.Error(name + " is " + (it->second.numeric ? "a number" : "text") + " of record " + cc.bound_code[lower] +
+             ", not " + (numeric ? "a number" : "text"));
+    return false;
+  }
+  out = it->second;
   return true;
 }
 
@@ -205,15 +277,30 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
   }
   if (c >= 'a' && c <= 'z' && !force) {
     int offset = 0, length = 0;
-    if (!ParseNumber(item, at, offset) || at >= item.size() || item[at] != ',') {
+    std::string name;
+    if (ParseName(item, at, name)) {
+      // {x NAME} or {x NAME,LENGTH}: the name's offset, its length unless given.
+      Place place;
+      if (!LookUp(cc, c, name, false, place)) return -1;
+      offset = place.at;
+      length = place.length;
+      if (at < item.size() && item[at] == ',') {
+        ++at;
+        if (!ParseNumber(item, at, length)) length = -1;
+      }
+      if (at != item.size() || length < 1 || length > kMaxOperand) {
+        cc.Error("string variable wants {x NAME} or {x NAME,LENGTH}, a length of 1 to 94");
+        return -1;
+      }
+    } else if (!ParseNumber(item, at, offset) || at >= item.size() || item[at] != ',') {
       cc.Error("string variable wants {x OFFSET,LENGTH}");
       return -1;
-    }
-    ++at;
-    if (!ParseNumber(item, at, length) || at != item.size() || length < 1 ||
-        length > kMaxOperand) {
-      cc.Error("string variable wants a length of 1 to 94");
-      return -1;
+    } else {
+      ++at;
+      if (!ParseNumber(item, at, length) || at != item.size() || length < 1 || length > kMaxOperand) {
+        cc.Error("string variable wants a length of 1 to 94");
+        return -1;
+      }
     }
     int size = StringAreaSize(c);
     if (size == 0) {
@@ -232,8 +319,17 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
   }
   if (c >= 'A' && c <= 'Z') {
     int index = 0;
-    if (!ParseNumber(item, at, index) || at != item.size()) {
-      cc.Error("numeric variable wants {X INDEX}");
+    std::string name;
+    if (ParseName(item, at, name)) {
+      Place place;
+      if (!LookUp(cc, c, name, true, place)) return -1;
+      index = place.at;
+      if (at != item.size()) {
+        cc.Error("numeric variable wants {X NAME}");
+        return -1;
+      }
+    } else if (!ParseNumber(item, at, index) || at != item.size()) {
+      cc.Error("numeric variable wants {X INDEX} or {X NAME}");
       return -1;
     }
     int size = NumericAreaSize(c);
@@ -309,7 +405,65 @@ void CompileLine(Compiler& cc, std::vector<uint8_t>& out, const std::string& bod
   out.push_back(0);
 }
 
-bool CompileFile(const std::string& path, Compiled& result) {
+// "names v RECORD": from here on the variable pair v/V takes the field names
+// of the record.
+void BindRecord(Compiler& cc, const std::string& line) {
+  std::istringstream words(line.substr(6));
+  std::string var, code, extra;
+  words >> var >> code;
+  if (var.size() != 1 || var[0] < 'a' || var[0] > 'z' || code.empty() || (words >> extra)) {
+    cc.Error("names wants a string variable and a record code: names f 1040B");
+    return;
+  }
+  auto it = cc.records ? cc.records->find(code) : RecordNames::const_iterator{};
+  if (!cc.records || it == cc.records->end()) {
+    cc.Error("no names of record " + code + (cc.records ? "" : " (templc ran without --names)"));
+    return;
+  }
+  cc.bound[var[0]] = &it->second;
+  cc.bound_code[var[0]] = code;
+}
+
+// "name v OFFSET[,LENGTH] NAME" or "name V INDEX NAME": the template names a
+// place of a variable area itself, for its driver to fill by that name.
+void NamePlace(Compiler& cc, const std::string& line) {
+  size_t at = 5;
+  while (at < line.size() && line[at] == ' ') ++at;
+  if (at >= line.size() || !std::isalpha(static_cast<unsigned char>(line[at]))) {
+    cc.Error("name wants a variable, a place and a name: name w8 L38_table");
+    return;
+  }
+  const char v = line[at++];
+  Place place;
+  place.numeric = std::isupper(static_cast<unsigned char>(v)) != 0;
+  place.length = 1;
+  std::string name;
+  bool ok = ParseNumber(line, at, place.at);
+  if (ok && !place.numeric && at < line.size() && line[at] == ',') {
+    ++at;
+    ok = ParseNumber(line, at, place.length) && place.length >= 1 && place.length <= kMaxOperand;
+  }
+  ok = ok && ParseName(line, at, name) && at == line.size();
+  if (!ok) {
+    cc.Error(std::string("name wants ") + (place.numeric ? "name V INDEX NAME" : "name v OFFSET[,LENGTH] NAME"));
+    return;
+  }
+  const int size = place.numeric ? NumericAreaSize(v) : StringAreaSize(v);
+  if (size == 0 || place.at + (place.numeric ? 1 : place.length) > size) {
+    cc.Error(std::string("name ") + name + (size == 0 ? " of an unbound variable " : " reaches past the area of ") + v);
+    return;
+  }
+  // One namespace of constants holds the names of every variable.
+  for (const auto& [var, names] : *cc.own)
+    if (names.count(name)) {
+      cc.Error("the template names " + name + " twice");
+      return;
+    }
+  (*cc.own)[v][name] = place;
+  cc.own_order->push_back({v, name});
+}
+
+bool CompileFile(const std::string& path, const RecordNames* records, Compiled& result) {
   std::ifstream in(path);
   if (!in) {
     std::fprintf(stderr, "%s: cannot read\n", path.c_str());
@@ -317,6 +471,9 @@ bool CompileFile(const std::string& path, Compiled& result) {
   }
   Compiler cc;
   cc.file = path;
+  cc.records = records;
+  cc.own = &result.own_names;
+  cc.own_order = &result.own_order;
   std::vector<int> section_starts;
   std::string line;
   while (std::getline(in, line)) {
@@ -326,6 +483,14 @@ bool CompileFile(const std::string& path, Compiled& result) {
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '>') {
       CompileLine(cc, result.bytes, line.substr(1));
+      continue;
+    }
+    if (line.rfind("names ", 0) == 0) {
+      BindRecord(cc, line);
+      continue;
+    }
+    if (line.rfind("name ", 0) == 0) {
+      NamePlace(cc, line);
       continue;
     }
     if (line.rfind("section ", 0) == 0) {
@@ -345,7 +510,7 @@ bool CompileFile(const std::string& path, Compiled& result) {
       section_starts.push_back(static_cast<int>(result.bytes.size()));
       continue;
     }
-    cc.Error("a line must start with '>', ';' or 'section'");
+    cc.Error("a line must start with '>', ';', 'section', 'names' or 'name'");
   }
   if (result.bytes.size() > 0xFFFF) cc.Error("template longer than 65535 bytes");
   if (cc.failed) return false;
@@ -359,12 +524,18 @@ bool CompileFile(const std::string& path, Compiled& result) {
   return true;
 }
 
-// "f1040p1.tpl" -> "F1040p1": the identifier part of the generated names.
-std::string NameFromPath(const std::string& path) {
+// "data/templates/f1040p1.tpl" -> "f1040p1".
+std::string BaseFromPath(const std::string& path) {
   size_t slash = path.find_last_of('/');
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   size_t dot = base.find('.');
   if (dot != std::string::npos) base.resize(dot);
+  return base;
+}
+
+// "f1040p1.tpl" -> "F1040p1": the identifier part of the generated names.
+std::string NameFromPath(const std::string& path) {
+  std::string base = BaseFromPath(path);
   std::string name;
   bool upper = true;
   for (char c : base) {
@@ -392,18 +563,69 @@ bool WriteIfChanged(const std::string& path, const std::string& text) {
 
 }  // namespace
 
+// The names list of screenc; false (with a message) when it cannot be read
+// or a line is malformed.
+bool ReadNames(const std::string& path, RecordNames& out) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot read\n", path.c_str());
+    return false;
+  }
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    std::istringstream words(line);
+    std::string code, name, kind;
+    Place place;
+    int count = 0;
+    if (!(words >> code >> name >> kind >> place.at >> place.length >> count) || (kind != "N" && kind != "T")) {
+      std::fprintf(stderr, "%s:%d: not \"record name N|T place width count\"\n", path.c_str(), line_no);
+      return false;
+    }
+    place.numeric = kind == "N";
+    if (!place.numeric) --place.at;  // text positions count from 1, offsets from 0
+    out[code][name] = place;
+  }
+  return true;
+}
+
+// The places a template names itself, as constants of a namespace named
+// after the template, for the driver that fills them.
+std::string OwnNamesHeader(const Compiled& c) {
+  if (c.own_names.empty()) return "";
+  std::string h = "\n// Places of " + c.base + ".tpl's work areas, as its name lines give them.\nnamespace work_" +
+                  c.base + " {\n";
+  for (const auto& [var, name] : c.own_order) {
+    const Place& place = c.own_names.at(var).at(name);
+    h += "inline constexpr int " + name + " = " + std::to_string(place.at) + ";  // " + std::string(1, var) + "\n";
+    if (!place.numeric && place.length > 1)
+      h += "inline constexpr int " + name + "_length = " + std::to_string(place.length) + ";\n";
+  }
+  return h + "}  // namespace work_" + c.base + "\n";
+}
+
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: templc OUT_DIR FILE.tpl...\n");
+  int first = 1;
+  RecordNames records;
+  bool have_names = false;
+  if (argc > 2 && std::string(argv[1]) == "--names") {
+    if (!ReadNames(argv[2], records)) return 1;
+    have_names = true;
+    first = 3;
+  }
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: templc [--names LIST] OUT_DIR FILE.tpl...\n");
     return 1;
   }
-  std::string out_dir = argv[1];
+  std::string out_dir = argv[first];
   std::vector<Compiled> all;
   bool ok = true;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first + 1; i < argc; ++i) {
     Compiled c;
     c.name = NameFromPath(argv[i]);
-    if (!CompileFile(argv[i], c)) ok = false;
+    c.base = BaseFromPath(argv[i]);
+    if (!CompileFile(argv[i], have_names ? &records : nullptr, c)) ok = false;
     all.push_back(std::move(c));
   }
   if (!ok) return 1;
@@ -430,6 +652,7 @@ int main(int argc, char** argv) {
            "Bytes + " + std::to_string(c.end + 1) + ", " + std::to_string(c.bytes.size()) +
            ", " + std::to_string(c.sections) + "};\n";
   }
+  for (const Compiled& c : all) h += OwnNamesHeader(c);
   h += "\n}  // namespace printing\n";
   cpp += "\n}  // namespace printing\n";
   if (!WriteIfChanged(out_dir + "/print_templates.h", h) ||

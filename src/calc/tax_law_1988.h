@@ -1,0 +1,152 @@
+// Every figure of the 1988 law that the computations use, each with the form
+// and line it comes from, and nothing else: the code computes with these
+// names, never with the figures. What the law derives from another figure is
+// derived here too, and checked against the amount the forms print.
+//
+// Amounts are whole dollars unless the name says cents; rates of the
+// schedules are whole percent, the other rates per mille (75 is 7.5 %).
+#pragma once
+
+#include <cstdint>
+
+namespace calc::law {
+
+// Filing status, Form 1040 lines 1 to 5, as the taxpayer screen keeps it. A
+// return whose status was never keyed holds 0 (or anything outside 1-5): it is
+// computed as single but has no line of its own.
+enum class FilingStatus : int32_t {
+  Single = 1,
+  MarriedJoint = 2,
+  MarriedSeparate = 3,
+  HeadOfHousehold = 4,
+  QualifyingWidow = 5,  // with dependent child
+};
+inline constexpr int kFilingStatuses = 5;
+
+constexpr FilingStatus StatusOf(int32_t keyed) { return static_cast<FilingStatus>(keyed); }
+constexpr bool IsKeyed(FilingStatus s) {
+  return static_cast<int32_t>(s) >= 1 && static_cast<int32_t>(s) <= kFilingStatuses;
+}
+// The column of the tables below, 0-4; an unkeyed status reads as single.
+constexpr int ColumnOf(FilingStatus s) { return IsKeyed(s) ? static_cast<int32_t>(s) - 1 : 0; }
+// Whether the return carries a spouse whose age and blindness count on line
+// 33a: a joint or separate return (a qualifying widow(er) has none on it).
+constexpr bool HasSpouseBoxes(FilingStatus s) {
+  return s == FilingStatus::MarriedJoint || s == FilingStatus::MarriedSeparate;
+}
+
+// Form 1040 line 36: $1,950 for each exemption of line 6e.
+inline constexpr int32_t kExemption = 1950;
+
+// Form 1040 line 34, the standard deduction chart: by the number of boxes
+// of line 33a (0 to 4) and the filing status column. Single and head of
+// household have only two boxes; a qualifying widow(er) counts two at most
+// too, so that column's rows 3 and 4 are never reached.
+inline constexpr int kAgeBlindBoxes = 4;
+inline constexpr int16_t kStandardDeduction[kAgeBlindBoxes + 1][kFilingStatuses] = {
+    {3000, 5000, 2500, 4400, 5000},
+    {3750, 5600, 3100, 5150, 5600},
+    {4500, 6200, 3700, 5900, 6200},
+    {0, 6800, 4300, 0, 6800},
+    {0, 7400, 4900, 0, 7400},
+};
+// Line 33a's boxes that count without a spouse on the return.
+inline constexpr int kOwnBoxes = 2;
+// Form 1040 line 34, the worksheet of a dependent (line 33b): the earned
+// income, at least $500, at most the basic amount, plus for each box of
+// line 33a the additional amount.
+inline constexpr int32_t kDependentMinimumDeduction = 500;
+inline constexpr int16_t kAdditionalPerBox[kFilingStatuses] = {750, 600, 600, 750, 600};
+constexpr bool AdditionalIsTheChartsStep() {
+  for (int c = 0; c < kFilingStatuses; ++c)
+    for (int boxes = 1; boxes <= kAgeBlindBoxes; ++boxes)
+      if (kStandardDeduction[boxes][c] != 0 &&
+          kStandardDeduction[boxes][c] - kStandardDeduction[boxes - 1][c] != kAdditionalPerBox[c])
+        return false;
+  return true;
+}
+static_assert(AdditionalIsTheChartsStep(), "a dependent's additional amount per box is the chart's step per box");
+
+// The Tax Rate Schedules: one row from its threshold on, the tax at the
+// threshold plus rate percent of the excess. Cents.
+struct RateRow {
+  int32_t threshold;
+  int32_t tax;
+  int16_t rate;
+};
+using RateSchedule = RateRow[4];
+
+inline constexpr RateSchedule kScheduleX = {  // single
+    {0, 0, 15}, {1785000, 267750, 28}, {4315000, 976150, 33}, {8956000, 2507680, 33}};
+inline constexpr RateSchedule kScheduleYJoint = {  // married filing jointly, qualifying widow(er)
+    {0, 0, 15}, {2975000, 446250, 28}, {7190000, 1626450, 33}, {14925000, 4179000, 33}};
+inline constexpr RateSchedule kScheduleYSeparate = {  // married filing separately
+    {0, 0, 15}, {1487500, 223125, 28}, {3595000, 813225, 33}, {11330000, 3365775, 33}};
+inline constexpr RateSchedule kScheduleZ = {  // head of household
+    {0, 0, 15}, {2390000, 358500, 28}, {6165000, 1415500, 33}, {12379000, 3466120, 33}};
+
+// By filing status column; a qualifying widow(er) uses the joint schedule.
+inline constexpr const RateSchedule* kSchedules[kFilingStatuses] = {
+    &kScheduleX, &kScheduleYJoint, &kScheduleYSeparate, &kScheduleZ, &kScheduleYJoint};
+
+// The last row's 33 % is the 28 % rate and the 5 % surcharge that takes back
+// the personal exemptions; the surcharge stops at 28 % of each exemption.
+inline constexpr int16_t kUpperRate = 28;
+inline constexpr int16_t kSurchargeRate = 5;
+inline constexpr int32_t kExemptionPhaseOutCents = kExemption * kUpperRate;  // $546 each
+static_assert(kExemptionPhaseOutCents == 54600);
+
+constexpr bool EverySchedule(bool (*holds)(const RateSchedule&)) {
+  for (const RateSchedule* s : kSchedules)
+    if (!holds(*s)) return false;
+  return true;
+}
+static_assert(EverySchedule([](const RateSchedule& s) {
+                return s[1].rate == kUpperRate && s[3].rate == kUpperRate + kSurchargeRate;
+              }),
+              "the last row is the upper rate with the surcharge");
+static_assert(EverySchedule([](const RateSchedule& s) {
+                // Each row's tax is the tax of the row before at its threshold.
+                for (int i = 1; i < 4; ++i)
+                  if (s[i].tax != s[i - 1].tax + (s[i].threshold - s[i - 1].threshold) / 100 * s[i - 1].rate)
+                    return false;
+                return true;
+              }),
+              "the rows of a schedule follow on from each other");
+
+// The Tax Table: below $5 no tax, to $15 $2, to $25 $3; then brackets of $25
+// to $3,000 and of $50 to $50,000, each taxed at its middle. From $50,000 on
+// the tax comes from the Tax Rate Schedules (line 38's second box).
+inline constexpr int32_t kTableNoTaxBelow = 5;
+inline constexpr int32_t kTableFirstRowsEnd[] = {15, 25};
+inline constexpr int32_t kTableFirstRowsTax[] = {2, 3};
+inline constexpr int32_t kTableNarrowBracket = 25;
+inline constexpr int32_t kTableNarrowBracketsEnd = 3000;
+inline constexpr int32_t kTableWideBracket = 50;
+inline constexpr int32_t kTableLimit = 50000;
+static_assert(kTableNarrowBracketsEnd % kTableNarrowBracket == 0 && kTableLimit % kTableWideBracket == 0 &&
+              kTableNarrowBracketsEnd % kTableWideBracket == 0);
+
+// Schedule A line 3: medical expenses count above 7.5 % of Form 1040 line 32.
+inline constexpr int16_t kMedicalFloorPerMille = 75;
+// Schedule A line 12b: 40 % of personal interest is deductible in 1988.
+inline constexpr int16_t kPersonalInterestPerMille = 400;
+// Schedule A line 23: job and miscellaneous expenses count above 2 % of
+// Form 1040 line 32.
+inline constexpr int16_t kMiscellaneousFloorPerMille = 20;
+// Schedule C line 26c: 20 % of meals and entertainment is not deductible.
+inline constexpr int16_t kMealsDisallowedPerMille = 200;
+
+// Social security (FICA) of 1988: 7.51 % of wages up to $45,000, so that one
+// employer withholds $3,379.50 at most (W-2 worksheet line 3); what two or
+// more employers withheld above it is excess (line 5, Form 1040 line 58).
+inline constexpr int32_t kFicaWageBase = 45000;
+inline constexpr int32_t kFicaRatePerTenThousand = 751;
+inline constexpr int32_t kMaxFicaCents = kFicaWageBase * kFicaRatePerTenThousand / 100;
+static_assert(kFicaWageBase * kFicaRatePerTenThousand % 100 == 0, "the maximum is whole cents");
+static_assert(kMaxFicaCents == 337950);
+// The same in whole dollars, half a dollar up, for the worksheet's line 5.
+inline constexpr int32_t kMaxFicaDollars = (kMaxFicaCents + 50) / 100;
+static_assert(kMaxFicaDollars == 3380);
+
+}  // namespace calc::law
