@@ -3,8 +3,13 @@
 #include <curses.h>
 #include <term.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <clocale>
 #include <csignal>
@@ -26,6 +31,15 @@ namespace platform {
 
 namespace {
 
+// What the terminal has sent and no key has taken yet; `ends_read` marks
+// each byte that was the last of its read.
+struct Input {
+  uint8_t bytes[256] = {};
+  bool ends_read[256] = {};
+  size_t length = 0;
+  bool lost = false;
+};
+
 // Invariants: while `term` is set it is curses' current screen; `shown`
 // holds what the terminal displays for every cell when `shown_valid`.
 struct TerminalState {
@@ -42,6 +56,8 @@ struct TerminalState {
   int too_small_columns = 0, too_small_rows = 0;
   bool have_pending = false;
   RawKey pending;
+  Input input;
+  KeyTable keys;
   // For the crash handler: the terminal modes found at start and the
   // strings that leave curses' screen mode, written with write(2).
   struct termios saved_modes;
@@ -52,8 +68,10 @@ struct TerminalState {
 TerminalState T;
 
 volatile std::sig_atomic_t end_signal = 0;
+volatile std::sig_atomic_t resized = 0;
 
 void OnEndSignal(int sig) { end_signal = sig; }
+void OnResize(int) { resized = 1; }
 void OnInterrupt(int) { RaiseControlBreak(); }
 
 void OnCrash(int sig) {
@@ -207,52 +225,81 @@ void Repaint() {
   clearok(stdscr, TRUE);
 }
 
-// Curses has given an Escape. When the terminal sent it with more at once
-// (curses hands back the rest of a sequence it does not know), reads that
-// sequence to its end and returns true: the key is one unknown key, not an
-// Escape followed by typed text. A lone Escape, or one before some other
-// key, returns false with nothing taken.
-bool SwallowUnknownSequence() {
-  int delay = wgetdelay(stdscr);
-  timeout(0);
-  wint_t next = 0;
-  int r = get_wch(&next);
-  bool sequence = r == OK && (next == '[' || next == 'O');
-  if (sequence) {
-    // The rest of a sequence comes in the same burst; a little grace for
-    // a slow line.
-    timeout(25);
-    while ((r = get_wch(&next)) == OK && ContinuesEscapeSequence(static_cast<uint32_t>(next))) {
-    }
-  }
-  // Whatever is not part of a sequence is the next key.
-  if (r == KEY_CODE_YES)
-    ungetch(static_cast<int>(next));
-  else if (r == OK && !(sequence && next >= 0x40 && next <= 0x7E))
-    unget_wch(static_cast<wchar_t>(next));
-  timeout(delay);
-  return sequence;
+// Milliseconds on a steady clock, for the bounded waits within a key.
+long long NowMs() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// One key from curses within the current timeout; false when none came.
-bool Fetch(RawKey& key) {
-  wint_t ch = 0;
-  int r = get_wch(&ch);
-  if (r == ERR) return false;
-  if (r == KEY_CODE_YES) {
-    if (ch == KEY_RESIZE) {
-      Repaint();
-      return false;
+// Waits up to `ms` for bytes from the terminal and adds what came to the
+// input. End of input or a read error (the terminal is gone: a closed
+// pseudo-terminal, a hang-up not signalled to this session) marks the
+// input lost. A signal ends the wait early.
+void ReadInput(int ms) {
+  Input& in = T.input;
+  if (in.length == sizeof in.bytes || in.lost) return;
+  struct pollfd p = {T.in_fd, POLLIN, 0};
+  if (poll(&p, 1, ms) <= 0) return;
+  ssize_t n = read(T.in_fd, in.bytes + in.length, sizeof in.bytes - in.length);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (n <= 0) {
+    in.lost = true;
+    return;
+  }
+  std::memset(in.ends_read + in.length, 0, static_cast<size_t>(n));
+  in.length += static_cast<size_t>(n);
+  in.ends_read[in.length - 1] = true;
+}
+
+ParsedKey ParseFront(bool waited) {
+  ParseContext context;
+  context.table = &T.keys;
+  context.utf8 = T.utf8;
+  context.waited = waited;
+  // An Escape that ended its read was sent alone: what follows came later.
+  context.lone_escape = T.input.ends_read[0];
+  return ParseKey(T.input.bytes, T.input.length, context);
+}
+
+void Consume(size_t n) {
+  Input& in = T.input;
+  std::memmove(in.bytes, in.bytes + n, in.length - n);
+  std::memmove(in.ends_read, in.ends_read + n, in.length - n);
+  in.length -= n;
+}
+
+// Takes one key from the input when one is there. A key whose bytes have
+// begun to arrive is waited for (a lone Escape briefly, a begun sequence
+// longer) and then decided on what came.
+bool TakeKey(RawKey& key) {
+  long long began = -1;
+  while (T.input.length > 0 && !T.input.lost) {
+    ParsedKey p = ParseFront(false);
+    if (p.length == 0) {
+      long long now = NowMs();
+      if (began < 0) began = now;
+      long long left = began + p.wait_ms - now;
+      if (left > 0) {
+        ReadInput(static_cast<int>(left));
+        continue;
+      }
+      p = ParseFront(true);
     }
-    key = DecodeCursesKey(static_cast<int>(ch));
+    Consume(p.length);
+    key = p.key;
     return true;
   }
-  if (ch == 27 && SwallowUnknownSequence()) {
-    key = RawKey{kUnknownScan, 0};
-    return true;
-  }
-  key = DecodeCharacter(static_cast<uint32_t>(ch));
-  return true;
+  return false;
+}
+
+void CheckResize() {
+  if (!resized) return;
+  resized = 0;
+  struct winsize ws;
+  if (ioctl(T.out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    resize_term(ws.ws_row, ws.ws_col);
+  Repaint();
 }
 
 void CheckEndSignal() {
@@ -263,6 +310,12 @@ void CheckEndSignal() {
   }
 }
 
+// The terminal went away without a hang-up signal: the program ends as
+// on a hang-up instead of waiting for keys that cannot come.
+void CheckInputLost() {
+  if (T.input.lost) core::EndProgramOnSignal(SIGHUP);
+}
+
 RawKey TerminalReadKey() {
   if (T.have_pending) {
     T.have_pending = false;
@@ -270,30 +323,33 @@ RawKey TerminalReadKey() {
   }
   for (;;) {
     CheckEndSignal();
+    CheckInputLost();
+    CheckResize();
     TerminalPresent();
-    timeout(250);
     RawKey key;
-    bool got = Fetch(key);
-    if (!got) continue;
-    // Keys typed while the terminal is too small cannot have been meant
-    // for a screen the user does not see.
-    if (!LargeEnough()) continue;
-    return key;
+    if (TakeKey(key)) {
+      // Keys typed while the terminal is too small cannot have been meant
+      // for a screen the user does not see.
+      if (!LargeEnough()) continue;
+      return key;
+    }
+    if (T.input.lost) continue;
+    ReadInput(250);
   }
 }
 
+// Never blocks: a key whose bytes have only begun to arrive counts as
+// waiting, and reading it decides what it is.
 bool TerminalKeyWaiting() {
   if (T.have_pending) return true;
-  timeout(0);
-  RawKey key;
-  for (int tries = 0; tries < 4; ++tries) {
-    if (Fetch(key)) {
-      T.pending = key;
-      T.have_pending = true;
-      return true;
-    }
-  }
-  return false;
+  ReadInput(0);
+  if (T.input.length == 0) return false;
+  ParsedKey p = ParseFront(false);
+  if (p.length == 0) return true;
+  Consume(p.length);
+  T.pending = p.key;
+  T.have_pending = true;
+  return true;
 }
 
 void TerminalClose() {
@@ -305,6 +361,30 @@ void TerminalClose() {
   for (int sig : kCrashSignals) std::signal(sig, SIG_DFL);
   for (int sig : kEndSignals) std::signal(sig, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGWINCH, SIG_DFL);
+}
+
+const char* DescriptionKey(const char* capability) {
+  char* s = tigetstr(const_cast<char*>(capability));
+  if (s == reinterpret_cast<char*>(-1)) return nullptr;
+  return s;
+}
+
+// The line discipline as the program needs it on top of curses' cbreak
+// mode: the quit character (Ctrl-\) and output flow control (Ctrl-S,
+// Ctrl-Q) are off, and so are the extended characters (Ctrl-V, Ctrl-O),
+// so that those keys reach the program as the characters they are.
+// Ctrl-C stays the interrupt (Control-Break) and Ctrl-Z the suspend
+// character. Curses keeps these modes as its program mode, so a resume
+// after Ctrl-Z brings them back.
+void SetLineModes() {
+  struct termios modes;
+  if (tcgetattr(T.in_fd, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+  tcsetattr(T.in_fd, TCSANOW, &modes);
+  def_prog_mode();
 }
 
 }  // namespace
@@ -321,9 +401,6 @@ bool OpenTerminal(FILE* out, FILE* in) {
   T.out_fd = fileno(out);
   T.saved_modes_ok = tcgetattr(T.in_fd, &T.saved_modes) == 0;
   if (!TerminalTypeServes()) return false;
-  // A lone Escape must answer at once; terminals send a key's whole
-  // sequence far faster than 25 ms.
-  set_escdelay(25);
   T.term = newterm(nullptr, out, in);
   if (!T.term) {
     SetOpenError("t88 cannot use the terminal type \"%s\": curses cannot open it", std::getenv("TERM"));
@@ -335,11 +412,12 @@ bool OpenTerminal(FILE* out, FILE* in) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  for (int i = 0; i < kExtraSequenceCount; ++i)
-    if (key_defined(kExtraSequences[i].sequence) == 0)
-      define_key(kExtraSequences[i].sequence, kExtraSequences[i].curses_key);
+  SetLineModes();
+  // Keys are read and decoded here, not by curses: the keypad stays in
+  // numeric mode (its application sequences are decoded all the same, for
+  // a terminal another program left in that mode).
+  T.keys = BuildKeyTable(DescriptionKey);
+  T.input = Input{};
   if (has_colors()) {
     start_color();
     // Every cell carries its own pair, so pair 0 can be the terminal's own
@@ -371,6 +449,8 @@ bool OpenTerminal(FILE* out, FILE* in) {
   for (int sig : kCrashSignals) Install(sig, OnCrash);
   for (int sig : kEndSignals) Install(sig, OnEndSignal);
   Install(SIGINT, OnInterrupt);
+  resized = 0;
+  Install(SIGWINCH, OnResize);
   Active.present = TerminalPresent;
   Active.read_key = TerminalReadKey;
   Active.key_waiting = TerminalKeyWaiting;

@@ -12,7 +12,10 @@ namespace platform {
 // which). Installs the signal handling: SIGTERM, SIGHUP and SIGQUIT end the
 // program through the exit path at the next key wait, SIGINT is
 // Control-Break, and a crash signal gives the terminal back before the
-// program dies.
+// program dies. End of input or a read error on the terminal ends the
+// program as a hang-up does. The terminal's quit character and output flow
+// control are turned off, so Ctrl-\, Ctrl-S and Ctrl-Q are keys; Ctrl-C
+// stays Control-Break and Ctrl-Z suspends.
 bool OpenTerminal(FILE* out, FILE* in);
 
 // Opens the terminal the program draws on: standard output and input where

@@ -49,6 +49,26 @@ class PtyTerminal {
     while (master_ >= 0 && (n = read(master_, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
     return all;
   }
+  // Waits until the program has read everything typed so far, so that
+  // what is typed next comes in a read of its own. Typed bytes reach the
+  // program's end a moment after the write, so none waiting counts only
+  // once they have been seen there or 5 ms have passed; five seconds at
+  // most in all.
+  void WaitUntilRead() {
+    bool seen = false;
+    for (int i = 0; i < 25000; ++i) {
+      int pending = 0;
+      if (ioctl(slave_, FIONREAD, &pending) != 0) return;
+      if (pending > 0) seen = true;
+      else if (seen || i >= 25) return;
+      usleep(200);
+    }
+  }
+  // The far end goes away, as when a terminal window is closed.
+  void CloseMaster() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+  }
   void Resize(unsigned short rows, unsigned short columns) {
     struct winsize ws = {rows, columns, 0, 0};
     ioctl(master_, TIOCSWINSZ, &ws);

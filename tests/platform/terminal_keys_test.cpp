@@ -9,9 +9,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/cell_screen.h"
 #include "platform/terminal.h"
 #include "pty_terminal.h"
 
@@ -19,38 +24,118 @@ namespace {
 
 using platform::RawKey;
 
-TEST(TerminalKeys, CursesKeysBecomePcScanCodes) {
-  struct Case {
-    int key;
-    uint8_t scan, character;
-  } cases[] = {
-      {KEY_F(1), 0x3B, 0}, {KEY_F(4), 0x3E, 0},  {KEY_F(5), 0x3F, 0},  {KEY_F(10), 0x44, 0},
-      {KEY_HOME, 0x47, 0}, {KEY_END, 0x4F, 0},   {KEY_PPAGE, 0x49, 0}, {KEY_NPAGE, 0x51, 0},
-      {KEY_UP, 0x48, 0},   {KEY_DOWN, 0x50, 0},  {KEY_LEFT, 0x4B, 0},  {KEY_RIGHT, 0x4D, 0},
-      {KEY_FIND, 0x47, 0}, {KEY_SELECT, 0x4F, 0},
-      {KEY_ENTER, 0x1C, 13}, {KEY_BACKSPACE, 0x0E, 8}, {KEY_DC, 0x53, 0},
-      {KEY_F(11), platform::kUnknownScan, 0}, {KEY_BTAB, platform::kUnknownScan, 0},
+// A description as a test gives it: F1 in the VT220 family, the cursor up
+// key in application mode, and a VT52's ESC A for the cursor down key.
+const char* FakeDescription(const char* capability) {
+  std::string c = capability;
+  if (c == "kf1") return "\033[11~";
+  if (c == "kcuu1") return "\033OA";
+  if (c == "kcud1") return "\033A";
+  if (c == "ka1") return "\033Oq";  // a corner named where the keypad has its 1
+  return nullptr;
+}
+
+struct ParseCase {
+  const char* bytes;
+  bool utf8, waited, lone_escape;
+  size_t length;  // 0: wait for more
+  int wait_ms;
+  uint8_t scan, character;
+};
+
+constexpr uint8_t kUnknown = platform::kUnknownScan;
+
+TEST(TerminalKeys, ParseTakesOneKeyFromTheFront) {
+  const ParseCase cases[] = {
+      // Typed characters: ASCII as itself, the control characters as the
+      // characters they are, Enter and Delete as the PC's keys.
+      {"a", true, false, false, 1, 0, 0, 'a'},
+      {"\r", true, false, false, 1, 0, 0x1C, 13},
+      {"\n", true, false, false, 1, 0, 0x1C, 13},
+      {"\177", true, false, false, 1, 0, 0x0E, 8},
+      {"\010", true, false, false, 1, 0, 0x0E, 8},
+      {"\034", true, false, false, 1, 0, 0, 28},  // Ctrl-\ .
+      {"\023", true, false, false, 1, 0, 0, 19},  // Ctrl-S
+      {"\021", true, false, false, 1, 0, 0, 17},  // Ctrl-Q
+      // Characters outside ASCII are never a key code: "ç" (code page
+      // 437's 135 is F6), "ä" (132, F3), "«" (174, Right), a CJK letter.
+      {"\xC3\xA7x", true, false, false, 2, 0, kUnknown, 0},
+      {"\xC3\xA4", true, false, false, 2, 0, kUnknown, 0},
+      {"\xC2\xAB", true, false, false, 2, 0, kUnknown, 0},
+      {"\xE4\xB8\x80", true, false, false, 3, 0, kUnknown, 0},
+      {"\xC3", true, false, false, 0, platform::kSequenceWaitMs, 0, 0},
+      {"\xC3", true, true, false, 1, 0, kUnknown, 0},
+      {"\xC3x", true, false, false, 1, 0, kUnknown, 0},
+      {"\x87\x84", false, false, false, 1, 0, kUnknown, 0},  // the same in an 8-bit locale
+      // Escape alone: wait briefly, then it is Escape; after a lone
+      // Escape the next read is a key of its own.
+      {"\033", true, false, false, 0, platform::kEscapeWaitMs, 0, 0},
+      {"\033", true, true, false, 1, 0, 0, 27},
+      {"\033y", true, false, true, 1, 0, 0, 27},
+      {"\033\033", true, false, true, 1, 0, 0, 27},
+      // Alt with a key: ESC and the key in one read, one unknown key.
+      {"\033y", true, false, false, 2, 0, kUnknown, 0},
+      {"\033\xC3\xA7", true, false, false, 3, 0, kUnknown, 0},
+      {"\033\033[A", true, false, false, 4, 0, kUnknown, 0},
+      {"\033\033", true, false, false, 0, platform::kEscapeWaitMs, 0, 0},
+      {"\033\033", true, true, false, 2, 0, kUnknown, 0},
+      // Sequences: the table's keys, the description's first.
+      {"\033[B", true, false, false, 3, 0, 0x50, 0},
+      {"\033[11~", true, false, false, 5, 0, 0x3B, 0},
+      {"\033OP", true, false, false, 3, 0, 0x3B, 0},
+      {"\033[[A", true, false, false, 4, 0, 0x3B, 0},
+      {"\033OA", true, false, false, 3, 0, 0x48, 0},
+      {"\033A", true, false, false, 2, 0, 0x50, 0},
+      {"\033[3~", true, false, false, 4, 0, kUnknown, 0},  // Delete, not described
+      // A sequence begun but not ended waits longer than an Escape, then
+      // counts as one unknown key.
+      {"\033[", true, false, true, 0, platform::kSequenceWaitMs, 0, 0},
+      {"\033O", true, false, false, 0, platform::kSequenceWaitMs, 0, 0},
+      {"\033[1;5", true, false, false, 0, platform::kSequenceWaitMs, 0, 0},
+      {"\033[1;5", true, true, false, 5, 0, kUnknown, 0},
+      {"\033[[", true, false, false, 0, platform::kSequenceWaitMs, 0, 0},
+      {"\033[1;5Ax", true, false, false, 6, 0, kUnknown, 0},  // Ctrl-Up
+      {"\033[24~", true, false, false, 5, 0, kUnknown, 0},    // F12
+      {"\033[\033[A", true, false, false, 2, 0, kUnknown, 0},  // cut short by the next key
+      // The keypad in application mode: Enter, digits, point, operators.
+      {"\033OM", true, false, false, 3, 0, 0x1C, 13},
+      {"\033Op", true, false, false, 3, 0, 0, '0'},
+      {"\033Oq", true, false, false, 3, 0, 0, '1'},
+      {"\033Oy", true, false, false, 3, 0, 0, '9'},
+      {"\033On", true, false, false, 3, 0, 0, '.'},
+      {"\033Ok", true, false, false, 3, 0, 0, '+'},
+      {"\033Om", true, false, false, 3, 0, 0, '-'},
+      {"\033Oj", true, false, false, 3, 0, 0, '*'},
+      {"\033Oo", true, false, false, 3, 0, 0, '/'},
   };
-  for (const auto& c : cases) {
-    RawKey k = platform::DecodeCursesKey(c.key);
-    EXPECT_EQ(k.scan, c.scan) << c.key;
-    EXPECT_EQ(k.character, c.character) << c.key;
+  platform::KeyTable table = platform::BuildKeyTable(FakeDescription);
+  for (const ParseCase& c : cases) {
+    platform::ParseContext context;
+    context.table = &table;
+    context.utf8 = c.utf8;
+    context.waited = c.waited;
+    context.lone_escape = c.lone_escape;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(c.bytes);
+    platform::ParsedKey k = platform::ParseKey(bytes, std::strlen(c.bytes), context);
+    std::string what = testing::PrintToString(std::string(c.bytes)) + (c.waited ? " waited" : "") +
+                       (c.lone_escape ? " lone" : "");
+    EXPECT_EQ(k.length, c.length) << what;
+    if (c.length == 0) {
+      EXPECT_EQ(k.wait_ms, c.wait_ms) << what;
+      continue;
+    }
+    EXPECT_EQ(k.key.scan, c.scan) << what;
+    EXPECT_EQ(k.key.character, c.character) << what;
   }
 }
 
-TEST(TerminalKeys, TypedCharacters) {
-  struct Case {
-    uint32_t ch;
-    uint8_t scan, character;
-  } cases[] = {
-      {'a', 0, 'a'},   {'\r', 0x1C, 13}, {'\n', 0x1C, 13}, {127, 0x0E, 8},  {8, 0, 8},
-      {27, 0, 27},     {24, 0, 24},      {0xE9, 0, 0x82},  {0x4E00, platform::kUnknownScan, 0},
-  };
-  for (const auto& c : cases) {
-    RawKey k = platform::DecodeCharacter(c.ch);
-    EXPECT_EQ(k.scan, c.scan) << c.ch;
-    EXPECT_EQ(k.character, c.character) << c.ch;
-  }
+TEST(TerminalKeys, TheFirstSpellingOfASequenceWins) {
+  platform::KeyTable table;
+  platform::AddSequence(table, "\033[1~", platform::RawKey{0x47, 0});
+  platform::AddSequence(table, "\033[1~", platform::RawKey{0x4F, 0});
+  platform::AddSequence(table, "x", platform::RawKey{0x4F, 0});  // not a sequence
+  ASSERT_EQ(table.count, 1);
+  EXPECT_EQ(table.entries[0].key.scan, 0x47);
 }
 
 struct SequenceCase {
@@ -120,10 +205,10 @@ const std::vector<SequenceCase> kUnlisted = {
     {"\033[15;2~", platform::kUnknownScan, 0}, {"b", 0, 'b'}, // Shift-F5
     {"\033[24~", platform::kUnknownScan, 0}, {"c", 0, 'c'},   // F12
     {"\033[Z", platform::kUnknownScan, 0}, {"d", 0, 'd'},     // Shift-Tab
-    {"\033Oj", platform::kUnknownScan, 0}, {"e", 0, 'e'},     // keypad *
+    {"\033[2;3~", platform::kUnknownScan, 0}, {"e", 0, 'e'}, // Alt-Insert
     {"\033[1;2P", platform::kUnknownScan, 0}, {"f", 0, 'f'},  // Shift-F1
-    {"\033\033[A", 0, 27}, {"", 0x48, 0},                      // Escape, then Up
-    {"\033x", 0, 27}, {"", 0, 'x'},
+    {"\033\033[A", platform::kUnknownScan, 0}, {"g", 0, 'g'},  // Alt-Up
+    {"\033x", platform::kUnknownScan, 0}, {"h", 0, 'h'},        // Alt-x
 };
 
 TEST(TerminalKeys, UnlistedSequencesAreOneUnknownKey) {
@@ -150,7 +235,116 @@ TEST(TerminalKeys, ALoneEscapeAnswersWithinFiftyMilliseconds) {
   EXPECT_EQ(k.character, 27);
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 50 + 250)
       << "escape delay plus at most one idle poll";
-  EXPECT_LE(ESCDELAY, 50);
+}
+
+// Over a slow link a key's sequence may come in pieces: the Escape alone,
+// the rest in a later read. Once ESC [ or ESC O has come, the rest is
+// waited for longer still (the gap here stays well inside that wait). What
+// follows a lone Escape and is no sequence is a key of its own.
+TEST(TerminalKeys, ASequenceSplitAcrossReadsIsStillOneKey) {
+  struct Case {
+    const char* first;
+    int gap_ms;
+    const char* rest;
+    std::vector<std::pair<uint8_t, uint8_t>> keys;  // scan, character
+  } cases[] = {
+      {"\033", 0, "[B", {{0x50, 0}}},
+      {"\033", 0, "OP", {{0x3B, 0}}},
+      {"\033[", 100, "B", {{0x50, 0}}},
+      {"\033[1", 100, "5~", {{0x3F, 0}}},
+      {"\033O", 100, "M", {{0x1C, 13}}},
+      {"\033", 0, "y", {{0, 27}, {0, 'y'}}},
+      {"\033", 0, "\033[A", {{0, 27}, {0x48, 0}}},
+  };
+  for (const Case& c : cases) {
+    PtyTerminal t("xterm");
+    ASSERT_TRUE(t.ok());
+    t.Type(c.first);
+    std::thread rest([&] {
+      t.WaitUntilRead();
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.gap_ms));
+      t.Type(c.rest);
+    });
+    for (auto [scan, character] : c.keys) {
+      RawKey k = platform::ReadKey();
+      EXPECT_EQ(k.scan, scan) << c.first + 1 << " " << c.rest;
+      EXPECT_EQ(k.character, character) << c.first + 1 << " " << c.rest;
+    }
+    rest.join();
+  }
+}
+
+// The keypad stays in numeric mode: no keypad-transmit string goes out, so
+// its keys send their characters. A terminal left in application mode by
+// another program sends ESC O sequences, and those are the same keys.
+TEST(TerminalKeys, TheKeypadInBothModes) {
+  const std::vector<SequenceCase> application = {
+      {"\033OM", 0x1C, 13}, {"\033Op", 0, '0'}, {"\033Ot", 0, '4'}, {"\033Oy", 0, '9'},
+      {"\033On", 0, '.'},   {"\033Ok", 0, '+'}, {"\033Om", 0, '-'}, {"\033Oj", 0, '*'},
+      {"\033Oo", 0, '/'},   {"7", 0, '7'},       {"+", 0, '+'},       {"\r", 0x1C, 13},
+  };
+  for (const char* term : {"xterm", "screen", "tmux-256color", "linux", "vt100", "vt220"}) {
+    {
+      PtyTerminal t(term);
+      ASSERT_TRUE(t.ok()) << term;
+      platform::Present();
+      std::string out = t.Drain();
+      EXPECT_EQ(out.find("\033="), std::string::npos) << term << " " << testing::PrintToString(out);
+      EXPECT_EQ(out.find("\033[?1h"), std::string::npos) << term << " " << testing::PrintToString(out);
+    }
+    ExpectDecodes(term, application);
+  }
+}
+
+// A typed character outside ASCII is one key that beeps, in a UTF-8 locale
+// (all its bytes) and in an 8-bit one, never the key whose code it has.
+TEST(TerminalKeys, CharactersOutsideAsciiAreOneUnknownKey) {
+  struct Case {
+    const char* locale;
+    const char* bytes;
+  } cases[] = {{"C.UTF-8", "\xC3\xA7"}, {"C.UTF-8", "\xC3\xA4"}, {"C.UTF-8", "\033\xC3\xA0"},
+               {"C", "\x87"},            {"C", "\x84"}};
+  for (const Case& c : cases) {
+    setenv("LC_ALL", c.locale, 1);
+    ExpectDecodes("xterm", {{c.bytes, platform::kUnknownScan, 0}, {"j", 0, 'j'}});
+  }
+  unsetenv("LC_ALL");
+}
+
+// Ctrl-\, Ctrl-S, Ctrl-Q, Ctrl-V and Ctrl-O reach the program as the
+// characters they are: no quit signal, no flow control holding the output
+// back. (Ctrl-C, a signal to the terminal's foreground processes, is
+// tried in tmux, where the program has a controlling terminal.)
+TEST(TerminalKeys, ControlCharactersAreKeys) {
+  PtyTerminal t("xterm");
+  ASSERT_TRUE(t.ok());
+  platform::Present();
+  t.Drain();
+  // Read up to the typed "z", so that a character the line discipline
+  // keeps shows as a difference rather than a wait for ever.
+  auto read_to_z = [] {
+    std::string got;
+    for (uint8_t c = 0; c != 'z';) got += static_cast<char>(c = platform::ReadKey().character);
+    return got;
+  };
+  t.Type("\034\023z");
+  EXPECT_EQ(read_to_z(), "\034\023z");
+  // Held-back output would block the drawing: it gets two seconds, then
+  // Ctrl-Q lets it go so that the test ends.
+  platform::Screen.cells[0] = platform::MakeCell('#', 0x07);
+  std::promise<void> drawn;
+  std::thread draw([&drawn] {
+    platform::Present();
+    drawn.set_value();
+  });
+  bool went_out = drawn.get_future().wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  if (!went_out) t.Type("\021");
+  draw.join();
+  EXPECT_TRUE(went_out) << "output goes on after Ctrl-S";
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NE(t.Drain().find('#'), std::string::npos);
+  t.Type("\021\026\017z");
+  EXPECT_EQ(read_to_z(), "\021\026\017z");
 }
 
 }  // namespace

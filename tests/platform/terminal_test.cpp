@@ -107,6 +107,28 @@ TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
       testing::ExitedWithCode(128 + SIGTERM), "closed fatal=0");
 }
 
+// The terminal goes away with no hang-up signal (the pseudo-terminal is
+// not the program's controlling terminal, as in a setsid run): the key
+// wait sees the end of input and ends the program as a hang-up does,
+// instead of spinning on reads that return nothing.
+TEST(Terminal, ALostTerminalEndsThroughTheExitPathAsAHangUp) {
+  EXPECT_EXIT(
+      {
+        alarm(10);  // a program that spins is stopped, and the test fails
+        PtyTerminal t("xterm");
+        if (!t.ok()) std::_Exit(9);
+        core::Exit.close_data = Closed;
+        std::thread later([&t] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          t.CloseMaster();
+        });
+        later.detach();
+        platform::ReadKey();
+        std::_Exit(8);
+      },
+      testing::ExitedWithCode(128 + SIGHUP), "closed fatal=0");
+}
+
 }  // namespace
 
 namespace {
