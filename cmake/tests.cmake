@@ -47,3 +47,9 @@ if(TARGET test_layers)
   string(REPLACE ";" "," T88_LAYER_LIST "${T88_LAYERS}")
   target_compile_definitions(test_layers PRIVATE T88_LAYER_ORDER="${T88_LAYER_LIST}")
 endif()
+
+# std::regex, built from libstdc++'s headers, trips GCC's
+# -Wmaybe-uninitialized inside std::function under the sanitizers: a false
+# positive in the library, not in the test.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/storage/fault_crash_test.cpp
+                            PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)

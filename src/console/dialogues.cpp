@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 
 #include "console/keyboard.h"
@@ -59,9 +60,9 @@ int ConfirmYes(const char* question) {
   prompt[sizeof prompt - 32] = '\0';
   std::strcat(prompt, "?  IF SURE TYPE \"YES\":");
   PromptBox(19, nullptr, prompt, 3, nullptr);
+  // The first seven characters are enough to tell YES from anything else.
   char answer[8];
-  std::strncpy(answer, InputBuffer, sizeof answer - 1);
-  answer[sizeof answer - 1] = '\0';
+  std::snprintf(answer, sizeof answer, "%.*s", static_cast<int>(sizeof answer - 1), InputBuffer);
   for (char* p = answer; *p != '\0'; ++p)
     if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
   if (std::strcmp(answer, "YES") == 0) return 1;

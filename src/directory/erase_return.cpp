@@ -36,8 +36,12 @@ int16_t ModOf(const char* key) {
 
 void EraTp() {
   storage::EraRec(storage::TpRec);
-  char prefix[kRefDigits + 1];
-  std::snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(storage::CurRef));
+  // The prefix is the key's five digits: a wider number is cut to its
+  // first five, as in every key.
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%05ld", static_cast<long>(storage::CurRef));
+  char prefix[kRefDigits + 1] = {};
+  std::memcpy(prefix, digits, kRefDigits);
   char key[storage::kMaxKeyLength + 1];
   for (;;) {
     const int32_t r = storage::lioSeek(storage::ScKF, prefix, key);

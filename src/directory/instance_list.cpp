@@ -75,7 +75,10 @@ int NameLength() {
 
 // The first ten characters of the keys of the current form's instances.
 void FormPrefix(char* out, const char* code) {
-  std::snprintf(out, kFormPrefix + 1, "%05ld%-5.5s", static_cast<long>(storage::CurRef), code);
+  char prefix[kFormPrefix + 24];
+  std::snprintf(prefix, sizeof prefix, "%05ld%-5.5s", static_cast<long>(storage::CurRef), code);
+  // A wider number is cut to the prefix's length, never past it.
+  std::snprintf(out, kFormPrefix + 1, "%.*s", kFormPrefix, prefix);
 }
 
 void SelectCursorField(int16_t field) { fields::SelectField(field); }
@@ -106,7 +109,8 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
                                   : storage::lioNext(storage::ScKF, key);
   // A failed step is damage, not the last instance.
   if (r < 0)
-    core::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
+    core::FatalErrorF(
+        direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
   if (r == 0 || std::strncmp(key, prefix, kFormPrefix) != 0) return 0;
   // At either end of the file the engine gives back its extreme key, which
   // may be an instance already listed: only a letter beyond the one started

@@ -17,7 +17,10 @@ void SearchEntryKey(char* out, const char* key, int32_t ref) {
   char six[kSearchKeyWidth + 1];
   std::memcpy(six, key, kSearchKeyWidth);
   six[kSearchKeyWidth] = '\0';
-  std::snprintf(out, 12, "%s%05ld", six, static_cast<long>(ref));
+  char entry[kSearchKeyWidth + 24];
+  std::snprintf(entry, sizeof entry, "%s%05ld", six, static_cast<long>(ref));
+  // An entry is 11 characters: a wider number is cut, never past the key.
+  std::snprintf(out, 12, "%.11s", entry);
 }
 
 void PutSrch(const char* key) {

@@ -96,7 +96,7 @@ int PickList(PickListDesc& d, PickListOp op) {
   console::Video.attribute = d.attributes[1];
   const int length = d.input_length < sizeof Pick.typed ? d.input_length : sizeof Pick.typed - 1;
   console::LineEdit(d.outer.left + 1 + static_cast<int>(std::strlen(d.prompt)),
-                   d.outer.top + Pick.inside_rows, Pick.typed, length, "u");
+                    d.outer.top + Pick.inside_rows, Pick.typed, length, "u");
   const uint16_t k = console::Input.LastKey;
   const int steps = IsPageKey(k) ? Pick.count : 1;
   if (IsUpKey(k)) {

@@ -112,7 +112,8 @@ int16_t ScanTp(int16_t direction, int16_t entry) {
   // A failed step is damage, not the end of the list: a list cut short
   // would hide returns without a word.
   if (r < 0)
-    core::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanTp()" : "lioNext() error %d in ScanTp()", r);
+    core::FatalErrorF(
+        direction < 0 ? "lioPrev() error %d in ScanTp()" : "lioNext() error %d in ScanTp()", r);
   if (r == 0 || key[0] == ' ' || key[0] == '~') return 0;
   // At either end of the file the engine gives back the key it started
   // from; an entry beyond it must lie strictly in the direction of travel.

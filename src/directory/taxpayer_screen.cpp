@@ -138,7 +138,8 @@ void ShowPreparerName() {
 // stopped in between leaves it refused until the repair files the return
 // again from its taxpayer record.
 void HoldSearchFile() {
-  if (int r = storage::lioHold(storage::TpKF)) core::FatalErrorF("lioHold(TpKF) error %d in TaxpayerHandler()", r);
+  if (int r = storage::lioHold(storage::TpKF))
+    core::FatalErrorF("lioHold(TpKF) error %d in TaxpayerHandler()", r);
 }
 
 void ReleaseSearchFile() {

@@ -32,8 +32,7 @@ void CheckEntry() {
       if (c == '\0' || std::strchr("53", c) == nullptr) core::Loop.ErrMsg = "MUST BE 5 OR 3";
       break;
     case kCheckPayment:
-      if (c == '\0' || std::strchr("CVM", c) == nullptr)
-        core::Loop.ErrMsg = "MUST BE C, V OR M";
+      if (c == '\0' || std::strchr("CVM", c) == nullptr) core::Loop.ErrMsg = "MUST BE C, V OR M";
       break;
     default:
       break;

@@ -131,7 +131,7 @@ uint16_t PreparerHandler(int16_t event) {
     fields::SelectField(kNumberField);
     console::AttrField();
     console::PutField(fields::Fields.sel.column, fields::Fields.sel.row,
-                     fields::FormatPicture("##0-", n), 0);
+                      fields::FormatPicture("##0-", n), 0);
     storage::GetPrp(n);
     storage::PrpRec.Val[0] = n;  // an empty record becomes preparer n
     ShowRecordFields();

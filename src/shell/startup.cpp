@@ -86,9 +86,10 @@ int Main(int argc, char** argv) {
   // undo the first one's header counters and free lists.
   storage::LockDataFiles();
   storage::LoadOpt();
-  std::memcpy(console::AttrTable.data(),
-              storage::OptRec + (core::Start.monochrome_set ? storage::kOptMono : storage::kOptColour),
-              sizeof console::AttrTable);
+  std::memcpy(
+      console::AttrTable.data(),
+      storage::OptRec + (core::Start.monochrome_set ? storage::kOptMono : storage::kOptColour),
+      sizeof console::AttrTable);
   console::SetBorder();
   SetTodayDate();
   storage::lioInit();

@@ -223,10 +223,8 @@ TEST_F(BackPage, MarkerChecksAndErasePrompt) {
     fields::Fields.sel.CheckCode = c.check;
     std::strcpy(console::InputBuffer, c.keyed);
     EXPECT_EQ(calc::Back1040Handler(core::evFieldCheck), 1);
-    if (c.expected)
-      EXPECT_STREQ(core::Loop.ErrMsg, c.expected) << c.keyed;
-    else
-      EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.keyed;
+    if (c.expected) EXPECT_STREQ(core::Loop.ErrMsg, c.expected) << c.keyed;
+    else EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.keyed;
   }
   EXPECT_EQ(calc::Back1040Handler(core::evOpen), 1);
   EXPECT_STREQ(core::Loop.ErasePrompt, "ERASE BACK PAGE OF 1040");

@@ -327,8 +327,7 @@ TEST_F(W2, KindLetterCheckStillRecomputes) {
       EXPECT_STREQ(core::Loop.ErrMsg,
                    "MUST BE \"C\" (Church), \"M\" (Govt. Medicare Wages) or BLANK")
           << c.keyed;
-    else
-      EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.keyed;
+    else EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.keyed;
     EXPECT_EQ(F(12), 100) << c.keyed;
   }
 }

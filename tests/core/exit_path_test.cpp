@@ -8,7 +8,10 @@
 namespace {
 
 int closed_fatal = -1;
-void RecordClose(bool fatal) { closed_fatal = fatal ? 1 : 0; std::fprintf(stderr, "closed:%d\n", closed_fatal); }
+void RecordClose(bool fatal) {
+  closed_fatal = fatal ? 1 : 0;
+  std::fprintf(stderr, "closed:%d\n", closed_fatal);
+}
 
 TEST(ExitPath, FatalStatusClosesDataAsFatalAndWritesMessage) {
   EXPECT_EXIT(

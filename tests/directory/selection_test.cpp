@@ -56,7 +56,8 @@ TEST_F(ReturnListTest, BadNumbersAreRefusedAndTheListStaysOpen) {
       {kTaxpayerScreen, "-5", "INVALID TAX RETURN REFERENCE NUMBER"},
       {kTaxpayerScreen, "123456", "INVALID TAX RETURN REFERENCE NUMBER"},
       {kTaxpayerScreen, "12a", "INVALID INTEGER"},
-      {kOtherScreen, "77", "TAX RETURN NOT ON FILE, ADD A NEW ONE ONLY FROM TAXPAYER INFORMATION SCREEN"},
+      {kOtherScreen, "77",
+       "TAX RETURN NOT ON FILE, ADD A NEW ONE ONLY FROM TAXPAYER INFORMATION SCREEN"},
   };
   for (const Case& c : cases) {
     Type(c.typed);

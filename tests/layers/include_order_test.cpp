@@ -89,9 +89,11 @@ std::vector<std::string> LayerFindings(const fs::path& src, const std::vector<st
       for (int number = 1; std::getline(in, line); ++number) {
         const std::string used = IncludedFolder(line);
         if (used.empty() || used == name || !fs::is_directory(src / used, ec)) continue;
-        const std::string where = fs::relative(file, src, ec).string() + ":" + std::to_string(number);
+        const std::string where =
+            fs::relative(file, src, ec).string() + ":" + std::to_string(number);
         if (rank(used) == unplaced)
-          findings.push_back(where + " includes folder " + used + ", which is not in the layer order");
+          findings.push_back(where + " includes folder " + used +
+                             ", which is not in the layer order");
         else if (rank(used) > own)
           findings.push_back(where + " includes " + used + ", a layer above " + name);
       }
@@ -114,7 +116,8 @@ TEST(LayerOrder, TheOrderNamesEachFolderOfSrcOnce) {
 }
 
 TEST(LayerOrder, NoFileOfSrcIncludesALayerAboveItsOwn) {
-  const std::vector<std::string> findings = LayerFindings(fs::path(T88_SOURCE_DIR) / "src", Order());
+  const std::vector<std::string> findings =
+      LayerFindings(fs::path(T88_SOURCE_DIR) / "src", Order());
   EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 
@@ -124,7 +127,8 @@ class LayerScan : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("t88-layers-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("t88-layers-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::error_code ec;
     fs::remove_all(root_, ec);
     for (const char* f : {"low", "mid", "top"}) fs::create_directories(root_ / f);
@@ -176,11 +180,12 @@ TEST_F(LayerScan, AFolderOutsideTheOrderAndALayerWithoutAFolderAreNamed) {
   Write("low/uses_extra.cpp", "#include \"extra/thing.h\"\n");
   fs::remove_all(root_ / "top");
   const std::vector<std::string> findings = Scan();
-  EXPECT_EQ(findings, (std::vector<std::string>{
-                          "layer top has no folder",
-                          "folder extra is not in the layer order",
-                          "low/uses_extra.cpp:1 includes folder extra, which is not in the layer order",
-                      }))
+  EXPECT_EQ(findings,
+            (std::vector<std::string>{
+                "layer top has no folder",
+                "folder extra is not in the layer order",
+                "low/uses_extra.cpp:1 includes folder extra, which is not in the layer order",
+            }))
       << Joined(findings);
 }
 

@@ -82,9 +82,10 @@ TEST(Terminal, ColoursFollowTheTerminalDescription) {
     bool blue_background = out.find("\033[44m") != std::string::npos ||
                            out.find(";44m") != std::string::npos;
     EXPECT_EQ(blue_background, !c.monochrome) << c.term << " " << testing::PrintToString(out);
-    if (c.monochrome)
+    if (c.monochrome) {
       EXPECT_NE(out.find(";7m"), std::string::npos)
           << c.term << " shows a light background reversed " << testing::PrintToString(out);
+    }
   }
 }
 

@@ -153,7 +153,9 @@ TEST_F(PrintCommandTest, DestinationPrompts) {
     c.keys(*this);
     Run(PrintListId::W2);
     EXPECT_EQ(FileExists(Path("OUT.PRN")), c.created);
-    if (c.created) EXPECT_EQ(ReadFile(Path("OUT.PRN")), c.contents);
+    if (c.created) {
+      EXPECT_EQ(ReadFile(Path("OUT.PRN")), c.contents);
+    }
     EXPECT_EQ(platform::Screen.bells, c.bells);
   }
   // Keys in lower case do too; the file name keeps its case and loses

@@ -60,7 +60,9 @@ class PrintTest : public testing_console::ConsoleTest {
     platform::Headless.on_snapshot = RunCheck;
   }
   void TearDown() override {
-    if (cwd_[0] != '\0') ASSERT_EQ(::chdir(cwd_), 0);
+    if (cwd_[0] != '\0') {
+      ASSERT_EQ(::chdir(cwd_), 0);
+    }
     install_.Close();
     ::unsetenv("TXPRINT");
     ConsoleTest::TearDown();

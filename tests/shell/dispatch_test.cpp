@@ -16,7 +16,7 @@ class DispatchTest : public ShellTest {
 };
 
 TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
-  core::Loop.CurRow = 12;  // Taxpayer Information; the return list finds nothing to choose
+  core::Loop.CurRow = 12;       // Taxpayer Information; the return list finds nothing to choose
   platform::PushKey(Char(27));  // leaves the return list
   Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
   platform::PushKey(Char(27));

@@ -82,7 +82,8 @@ bool CopyFile(const std::string& from, const std::string& to) {
 void RemoveStaging(const std::string& stage) {
   if (DIR* d = ::opendir(stage.c_str())) {
     while (dirent* e = ::readdir(d))
-      if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) ::unlink((stage + "/" + e->d_name).c_str());
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        ::unlink((stage + "/" + e->d_name).c_str());
     ::closedir(d);
   }
   ::rmdir(stage.c_str());

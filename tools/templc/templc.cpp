@@ -31,6 +31,8 @@ constexpr int kMaxPicture = 80;
 
 // Sizes of the areas the variables are bound to, so that a template that
 // reaches past one is refused here rather than read past at print time.
+// One line a variable: two areas of the same size are still two areas.
+// NOLINTBEGIN(bugprone-branch-clone)
 int StringAreaSize(char v) {
   switch (v) {
     case 'f': return 512;
@@ -57,6 +59,7 @@ int NumericAreaSize(char v) {
     default: return 0;
   }
 }
+// NOLINTEND(bugprone-branch-clone)
 
 // A named place of a variable area: a record field from the names list, or
 // a place the template names itself with a "name" line.
