@@ -4,6 +4,8 @@ file(GLOB T88_SCREENC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/screen
 list(FILTER T88_SCREENC_SOURCES EXCLUDE REGEX "/tools/screenc/main\\.cpp$")
 add_library(screenc_lib STATIC ${T88_SCREENC_SOURCES})
 target_include_directories(screenc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+# The field descriptors' layout, shared with the field layer.
+target_include_directories(screenc_lib PUBLIC ${CMAKE_SOURCE_DIR}/src)
 add_executable(screenc ${CMAKE_SOURCE_DIR}/tools/screenc/main.cpp)
 target_link_libraries(screenc PRIVATE screenc_lib)
 

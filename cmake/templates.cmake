@@ -1,8 +1,10 @@
-# Print templates: tools/templc (a host tool that shares no code with the
-# program) compiles data/templates/*.tpl into constant byte code; the
-# templates may name the records' fields by the names the screen compiler
-# lists (cmake/generated.cmake).
+# Print templates: tools/templc (a host tool that shares with the program
+# only the byte code's layout, printing/template_format.h) compiles
+# data/templates/*.tpl into constant byte code; the templates may name the
+# records' fields by the names the screen compiler lists
+# (cmake/generated.cmake).
 add_executable(templc ${CMAKE_SOURCE_DIR}/tools/templc/templc.cpp)
+target_include_directories(templc PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 file(GLOB T88_TEMPLATE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/templates/*.tpl)
 list(SORT T88_TEMPLATE_SOURCES)

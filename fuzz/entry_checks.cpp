@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> out(9, '\x01');
   out[8] = '\0';
   int ok = 0;
-  fuzz::Check(fuzz::Guarded([&] { ok = fields::CheckDate(out.data(), typed_buf.data(), lenient); }),
+  fuzz::Check(fuzz::Guarded([&] { ok = fields::CheckDate(out, typed_buf.data(), lenient); }),
               "CheckDate never stops the program");
   fuzz::Check(core::Loop.ErrMsg == kept, "CheckDate leaves the message as it found it");
   bool written = out[0] != '\x01';
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(GoodDate(out.data()), "an accepted date is a real date in the form MM/DD/YY");
     std::vector<char> again(9, '\x01');
     std::vector<char> typed_again(out.begin(), out.end());
-    fuzz::Check(fields::CheckDate(again.data(), typed_again.data(), 0) == 1 &&
+    fuzz::Check(fields::CheckDate(again, typed_again.data(), 0) == 1 &&
                     std::strcmp(again.data(), out.data()) == 0,
                 "an accepted date is accepted again as it stands");
   } else if (ok == 1) {

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "console/keyboard.h"
 #include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
 #include "platform/cell_screen.h"
+#include "platform/fixed_text.h"
 
 namespace console {
 
@@ -56,9 +58,8 @@ int16_t PromptBox(int top, const char* heading, const char* prompt, int length,
 
 int ConfirmYes(const char* question) {
   char prompt[128];
-  std::strncpy(prompt, question, sizeof prompt - 32);
-  prompt[sizeof prompt - 32] = '\0';
-  std::strcat(prompt, "?  IF SURE TYPE \"YES\":");
+  platform::CopyText(std::span(prompt, sizeof prompt - 31), question);
+  platform::AppendText(prompt, "?  IF SURE TYPE \"YES\":");
   PromptBox(19, nullptr, prompt, 3, nullptr);
   // The first seven characters are enough to tell YES from anything else.
   char answer[8];

@@ -17,6 +17,7 @@
 #include "directory/pick_list.h"
 #include "directory/selection.h"
 #include "fields/field_table.h"
+#include "platform/fixed_text.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
@@ -109,8 +110,7 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
                                   : storage::lioNext(storage::ScKF, key);
   // A failed step is damage, not the last instance.
   if (r < 0)
-    core::FatalErrorF(
-        direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
+    core::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
   if (r == 0 || std::strncmp(key, prefix, kFormPrefix) != 0) return 0;
   // At either end of the file the engine gives back its extreme key, which
   // may be an instance already listed: only a letter beyond the one started
@@ -228,7 +228,7 @@ void ListSelectors(char* buffer, const char* code) {
       break;
     }
     *buffer++ = key[kSelectorAt];
-    std::strcpy(previous, key);
+    platform::CopyText(previous, key);
     r = storage::lioNext(storage::ScKF, key);
     if (r < 0) core::FatalErrorF("lioNext() error %d in ListSelectors()", r);
   }

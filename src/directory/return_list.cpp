@@ -17,6 +17,7 @@
 #include "directory/taxpayer.h"
 #include "fields/entry_checks.h"
 #include "fields/picture.h"
+#include "platform/fixed_text.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
@@ -104,7 +105,7 @@ int16_t ScanTp(int16_t direction, int16_t entry) {
   ReturnSlot& s = List.ring[entry % kRingSlots];
   const ReturnSlot& from = List.ring[(entry + (direction < 0 ? 1 : 4)) % kRingSlots];
   char start[kSearchEntryLength + 1];
-  std::strcpy(start, from.key);
+  platform::CopyText(start, from.key);
   char key[storage::kMaxKeyLength + 1] = {};
   storage::lioSetKey(storage::TpKF, start);
   const int32_t r = direction < 0 ? storage::lioPrev(storage::TpKF, key)
@@ -140,7 +141,7 @@ int SelectTp(bool allow_new) {
   List.desc = ReturnListDesc(allow_new ? kNewPrompt : kOldPrompt);
   PickListDesc& d = List.desc;
   // The first forward fetch starts below every entry.
-  std::strcpy(List.ring[kRingSlots - 1].key, " ");
+  platform::CopyText(List.ring[kRingSlots - 1].key, " ");
   PickList(d, kPickOpen);
   if (Pick.last_loaded < 0)
     console::WinText(d.inner, (Pick.width - 30) / 2, (Pick.count + 1) / 2, d.attributes[0],

@@ -4,14 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "storage/record_key_format.h"
+#include "storage/taxpayer_record_format.h"
 
 namespace directory {
 
-inline constexpr const char kTaxpayerCode[] = "0010";
+inline constexpr const char* kTaxpayerCode = storage::kTpCode;
 inline constexpr int32_t kMaxReference = 99999;  // keys hold five digits
-inline constexpr int kSearchKeyWidth = 6;
-inline constexpr int kNamesPosition = 31;  // name(s) as shown on the return
-inline constexpr int kNamesWidth = 45;
+inline constexpr int kSearchKeyWidth = storage::kTpSearchKeyWidth;
+inline constexpr int kNamesPosition = storage::kTpNames;  // name(s) as shown on the return
+inline constexpr int kNamesWidth = storage::kTpNamesWidth;
 
 // Clears the taxpayer record in memory.
 void ClearTp();
@@ -27,8 +31,9 @@ void SyncTp();
 // characters), or removes that entry.
 void PutSrch(const char* key);
 void EraSrch(const char* key);
-// The 11-character key of the search entry for `key` and `ref`.
-void SearchEntryKey(char* out12, const char* key, int32_t ref);
+// The key of the search entry for `key` (its first six characters) and
+// `ref` (record_key_format.h).
+storage::SearchEntryKeyText SearchEntryKey(std::string_view key, int32_t ref);
 
 // Erases every record of the selected return, the taxpayer record too.
 void EraTp();

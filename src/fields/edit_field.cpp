@@ -16,6 +16,7 @@
 #include "fields/picture.h"
 #include "fields/record_text.h"
 #include "fields/value_slot.h"
+#include "platform/fixed_text.h"
 #include "storage/options.h"
 
 namespace fields {
@@ -51,7 +52,7 @@ void CheckByType(const char* input) {
   const SelectedField& f = Fields.sel;
   if (IsNumeric()) {
     char text[console::kInputBufferSize];
-    std::strcpy(text, input);
+    platform::CopyText(text, input);
     const int decimals = f.type == kWhole || f.type == kAmount ? 0 : f.type - 10;
     Fields.NewValue = ParseAmount(text, decimals);
     if (core::Loop.ErrMsg != nullptr) return;
@@ -110,14 +111,14 @@ uint16_t EditField(int n, const uint8_t* terminators, const char* extra) {
     FormatField(kEditForm);
     for (char* p = Fields.Template; *p != '\0'; ++p)
       if (*p == ' ') *p = '_';
-    std::strcpy(underlay, Fields.Template);
+    platform::CopyText(underlay, Fields.Template);
     console::Input.underlay = underlay;
     console::AttrKeyed();
     console::PutField(f.column, f.row, Fields.Template, 0);
 
     char options[8] = "np";
-    if (f.upper != 0) std::strcat(options, "u");
-    else if (UpperCaseOption()) std::strncat(options, extra, 4);
+    if (f.upper != 0) platform::AppendText(options, "u");
+    else if (UpperCaseOption()) platform::AppendText(options, std::string_view(extra).substr(0, 4));
     entry_upper = std::strchr(options, 'u') != nullptr;
     Fields.EntryOpen = static_cast<int16_t>(n);
     console::LineEdit(f.column, f.row, input, static_cast<int>(std::strlen(underlay)), options);
@@ -213,9 +214,8 @@ int16_t YesNoAnswer(int column, int row) {
 
 int AskYesNo(int row, const char* question) {
   char prompt[128];
-  std::strncpy(prompt, question, sizeof prompt - 8);
-  prompt[sizeof prompt - 8] = '\0';
-  std::strcat(prompt, " (Y/N)?");
+  platform::CopyText(std::span(prompt, sizeof prompt - 7), question);
+  platform::AppendText(prompt, " (Y/N)?");
   return console::PromptBox(row, nullptr, prompt, 1, YesNoAnswer);
 }
 

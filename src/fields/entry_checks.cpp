@@ -5,6 +5,7 @@
 
 #include "core/loop_state.h"
 #include "fields/picture.h"
+#include "platform/fixed_text.h"
 
 namespace fields {
 
@@ -73,7 +74,7 @@ constexpr char kMonthDays[] = "303232332323";  // each day count + 20, as a char
 
 }  // namespace
 
-int CheckDate(char* output, const char* typed, int lenient) {
+int CheckDate(std::span<char> output, const char* typed, int lenient) {
   char text[9];
   int n = 0;
   for (const char* p = typed; *p != '\0' && n < 8; ++p)
@@ -87,7 +88,7 @@ int CheckDate(char* output, const char* typed, int lenient) {
     // Read as MMDDYY. More than six digits, or a minus sign, would be
     // formatted into a different, possibly valid, date: refuse them.
     if (v < 0 || v > 999999) return 0;
-    std::strcpy(text, FormatPicture("00/00/00", v));
+    platform::CopyText(text, FormatPicture("00/00/00", v));
     n = 8;
   }
 
@@ -102,7 +103,7 @@ int CheckDate(char* output, const char* typed, int lenient) {
   int days = kMonthDays[month - 1] - 20;
   if (month == 2 && year % 4 == 0) days = 29;
   if (day < 1 || day > days) return 0;
-  std::strcpy(output, FormatPicture("00/00/00", month * 10000 + day * 100 + year));
+  platform::CopyText(output, FormatPicture("00/00/00", month * 10000 + day * 100 + year));
   return 1;
 }
 

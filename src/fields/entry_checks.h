@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace fields {
 
@@ -15,9 +16,9 @@ inline constexpr const char kNumberTooLarge[] = "NUMBER TOO LARGE";
 // sets core::Loop.ErrMsg; the value is returned either way.
 int32_t ParseAmount(char* text, int decimals);
 
-// 1 when typed is a good date (output: "MM/DD/YY", 9 bytes) or, when
+// 1 when typed is a good date (output: "MM/DD/YY", cut to its size) or, when
 // lenient, acceptable as typed (output untouched); 0 otherwise. Leaves
 // core::Loop.ErrMsg as it found it.
-int CheckDate(char* output, const char* typed, int lenient);
+int CheckDate(std::span<char> output, const char* typed, int lenient);
 
 }  // namespace fields

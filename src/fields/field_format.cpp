@@ -8,6 +8,7 @@
 #include "fields/picture.h"
 #include "fields/record_text.h"
 #include "fields/value_slot.h"
+#include "platform/fixed_text.h"
 
 namespace fields {
 
@@ -27,7 +28,7 @@ int FormatField(FieldForm form) {
   }
   char picture[kPictureSize];
   FieldPicture(picture, f.type, f.width);
-  std::strcpy(Fields.Template, FormatPicture(picture, value));
+  platform::CopyText(Fields.Template, FormatPicture(picture, value));
   if (Fields.Overflow != 0) {
     // Every place but the sign column, which keeps the minus of a
     // negative amount.

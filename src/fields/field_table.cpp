@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "console/keyboard.h"
+#include "fields/field_descriptor_format.h"
 
 namespace fields {
 
@@ -16,18 +17,16 @@ SelectedField Decode(int n) {
   SelectedField f;
   f.number = static_cast<int16_t>(n);
   if (Fields.table == nullptr || n < 1 || n > Fields.count) return f;
-  const uint8_t* d = Fields.table + 6 * (n - 1);
-  const unsigned w0 = d[0] | (d[1] << 8);
-  const unsigned w1 = d[2] | (d[3] << 8);
-  f.column = static_cast<int16_t>(w0 & 0x7F);
-  f.row = static_cast<int16_t>((w0 >> 7) & 0x1F);
-  f.CheckCode = static_cast<int16_t>(w0 >> 12);
-  f.width = static_cast<int16_t>(w1 & 0x7F);
-  f.subscript = static_cast<int16_t>(w1 >> 7);
-  f.entry = static_cast<int16_t>(d[4] & 0x03 & kEntryMask);
-  f.upper = static_cast<int16_t>((d[4] >> 2) & 1);
-  f.type = static_cast<int16_t>(d[4] >> 3);
-  f.required = static_cast<int16_t>(d[5] & 1);
+  const FieldDescriptor d = UnpackDescriptor(Fields.table + kDescriptorSize * (n - 1));
+  f.column = static_cast<int16_t>(d.column);
+  f.row = static_cast<int16_t>(d.row);
+  f.CheckCode = static_cast<int16_t>(d.check);
+  f.width = static_cast<int16_t>(d.width);
+  f.subscript = static_cast<int16_t>(d.subscript);
+  f.entry = static_cast<int16_t>(d.entry & kEntryMask);
+  f.upper = static_cast<int16_t>(d.upper ? 1 : 0);
+  f.type = static_cast<int16_t>(d.type);
+  f.required = static_cast<int16_t>(Required(d) ? 1 : 0);
   return f;
 }
 

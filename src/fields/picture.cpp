@@ -4,8 +4,11 @@
 #include "fields/picture.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "fields/field_table.h"
+#include "platform/fixed_text.h"
 
 namespace fields {
 
@@ -79,22 +82,20 @@ const char* FormatPicture(const char* picture, int32_t value) {
   return r;
 }
 
-void FieldPicture(char* out, int type, int width) {
-  char base[kPictureSize];
+void FieldPicture(std::span<char, kPictureSize> out, int type, int width) {
+  std::string base;
   if (type >= 11 && type <= 19) {
-    std::strcpy(base, "###,###,###.");
-    std::size_t n = std::strlen(base);
-    for (int i = 0; i < type - 10; ++i) base[n++] = '0';
-    base[n++] = '-';
-    base[n] = '\0';
+    base = "###,###,###.";
+    base.append(static_cast<std::size_t>(type - 10), '0');
+    base += '-';
   } else {
-    std::strcpy(base, "###,###,##0-");
+    base = "###,###,##0-";
   }
-  const int blen = static_cast<int>(std::strlen(base));
+  const int blen = static_cast<int>(base.size());
   int keep = width + 1;
   if (keep > blen) keep = blen;
   if (keep < 1) keep = 1;
-  std::strcpy(out, base + (blen - keep));
+  platform::CopyText(out, std::string_view(base).substr(static_cast<std::size_t>(blen - keep)));
   if (out[0] == ',') out[0] = '#';
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "fields/field_table.h"
 
 namespace fields {
 
@@ -9,8 +12,7 @@ namespace fields {
 // overwrites, and sets Fields.Overflow when high-order digits were lost.
 const char* FormatPicture(const char* picture, int32_t value);
 
-// The picture of a numeric field of the given type and width, into out
-// (kPictureSize bytes).
-void FieldPicture(char* out, int type, int width);
+// The picture of a numeric field of the given type and width, into out.
+void FieldPicture(std::span<char, kPictureSize> out, int type, int width);
 
 }  // namespace fields

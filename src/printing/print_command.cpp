@@ -23,12 +23,13 @@
 #include "printing/template_vars.h"
 #include "storage/options.h"
 #include "storage/rec_ctx.h"
+#include "storage/taxpayer_record_format.h"
 
 namespace printing {
 
 namespace {
 
-constexpr int kTpCalcMark = 412;  // "C" while the return changed since CALC
+constexpr int kTpCalcMark = storage::TpOffset(storage::kTpStatusChanged);  // "C" while the return changed since CALC
 
 int16_t OneKey(int, int) {
   uint16_t key = console::GetKeyEcho();

@@ -7,14 +7,11 @@
 #include <cstdio>
 
 #include "printing/template.h"
+#include "printing/template_format.h"
 
 namespace printing {
 
 inline constexpr int kLineColumns = 81;
-inline constexpr int kFormColumns = 73;  // the widest template line
-inline constexpr int kWorkText = 200;
-inline constexpr int kWorkNumbers = 128;
-inline constexpr int kHeaderSize = 76;   // form header "n"
 inline constexpr int kSequenceMax = 15;
 inline constexpr uint8_t kBoxMark = 0xAE;  // empty box of a PROOF copy
 
@@ -66,7 +63,7 @@ struct PrintState {
   // Template interpreter.
   const Template* tmpl = nullptr;
   const uint8_t* pos = nullptr;
-  char picture[82] = "";
+  char picture[kMaxPicture + 2] = "";
   char line[kLineColumns + 1] = {};
   int16_t column = 0;
 

@@ -1,7 +1,7 @@
-// A compiled print template: its lines of byte code, the end byte 7Fh and,
-// directly behind it, the section table (16-bit little-endian offsets of
-// sections 1, 2, ... from the first byte). The templates themselves are
-// generated from data/templates into print_templates.h.
+// A compiled print template (its byte code is laid out in
+// template_format.h): its lines, the end byte 7Fh and, directly behind it,
+// the section table. The templates themselves are generated from
+// data/templates into print_templates.h.
 #pragma once
 
 #include <cstdint>

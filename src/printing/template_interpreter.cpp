@@ -8,13 +8,13 @@
 #include "printing/print_output.h"
 #include "printing/print_preview.h"
 #include "printing/print_state.h"
+#include "printing/template_format.h"
 #include "printing/template_vars.h"
 
 namespace printing {
 
 namespace {
 
-constexpr uint8_t kEndOfTemplate = 0x7F;
 constexpr char kStoppedNotice[] = "\r\n*** PRINTING STOPPED BY OPERATOR ***\r\n";
 
 // A template is read only within its own bytes: a line that runs past the
@@ -29,8 +29,8 @@ uint8_t Next(const uint8_t*& p) {
 
 int Operand(const uint8_t*& p) {
   uint8_t b = Next(p);
-  if (b < 32) core::FatalErrorF("Invalid Print Code: %d", b);
-  return b - 32;
+  if (b < kOperandBias) core::FatalErrorF("Invalid Print Code: %d", b);
+  return b - kOperandBias;
 }
 
 // The n bytes at p, which must lie within the template.
@@ -89,7 +89,7 @@ bool RenderLine() {
     return false;
   }
   const uint8_t*& p = Print.pos;
-  if (p >= TemplateEnd() || *p == kEndOfTemplate) return false;
+  if (p >= TemplateEnd() || *p == kCodeTemplateEnd) return false;
 
   bool force = false;
   int subscript = 0;
@@ -98,25 +98,25 @@ bool RenderLine() {
   Print.line[kLineColumns] = '\0';
   Print.column = 0;
 
-  for (uint8_t code = Next(p); code != 0; code = Next(p)) {
-    if (code >= 'a' && code <= 'z') {
+  for (uint8_t code = Next(p); code != kCodeLineEnd; code = Next(p)) {
+    if (IsTextVariable(code)) {
       int length = Operand(p);
       int offset = Operand(p) + subscript;
       CopyText(static_cast<char>(code), length, offset);
       subscript = 0;
-    } else if (code >= 'A' && code <= 'Z') {
+    } else if (IsNumberVariable(code)) {
       int index = Operand(p) + subscript;
       FormatNumber(static_cast<char>(code), index, force);
       subscript = 0;
       force = false;
-    } else if (code == ' ' || code == '*' || code == '.') {
+    } else if (IsFillCode(code)) {
       int count = Operand(p);
       if (Print.irs_copy) {
         Advance(count);
       } else {
         for (int i = 0; i < count; ++i) Put(static_cast<char>(code));
       }
-    } else if (code == '$') {
+    } else if (code == kCodeLiteral) {
       int count = Operand(p);
       const uint8_t* text = Span(p, count);
       if (Print.irs_copy) {
@@ -124,18 +124,18 @@ bool RenderLine() {
       } else {
         for (int i = 0; i < count; ++i) Put(static_cast<char>(text[i]));
       }
-    } else if (code == '#') {
+    } else if (code == kCodePicture) {
       int count = Operand(p);
       int kept = count < static_cast<int>(sizeof Print.picture) - 1
                      ? count
                      : static_cast<int>(sizeof Print.picture) - 1;
       std::memcpy(Print.picture, Span(p, count), kept);
       Print.picture[kept] = '\0';
-    } else if (code == '+') {
-      subscript = Operand(p) * 64;
-    } else if (code == '@') {
+    } else if (code == kCodeSubscript) {
+      subscript = Operand(p) * kSubscriptStep;
+    } else if (code == kCodeForce) {
       force = true;
-    } else if (code == '|') {
+    } else if (code == kCodeSectionEnd) {
       more = false;
     } else {
       core::FatalErrorF("Invalid Print Code: %d", code);
@@ -162,7 +162,7 @@ void PrintSection(int n) {
   Print.section_started = true;
   Print.data_printed = true;
   if (n > 0) {
-    const uint8_t* entry = Print.tmpl->sections + 2 * (n - 1);
+    const uint8_t* entry = Print.tmpl->sections + kSectionEntrySize * (n - 1);
     int offset = entry[0] | (entry[1] << 8);
     // A section that starts beyond the template's bytes prints nothing.
     Print.pos += offset < Print.tmpl->size ? offset : Print.tmpl->size;

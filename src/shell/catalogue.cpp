@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/catalogue_hooks.h"
+#include "fields/field_descriptor_format.h"
 #include "shell/dispatcher.h"
 
 namespace shell {
@@ -26,8 +27,8 @@ const char* DescriptionOf(int row) {
   return std::strlen(line) > 7 ? line + 7 : "";
 }
 
-int FieldCountOf(int row) { return Row(row).text_block[0]; }
-const uint8_t* StreamOf(int row) { return Row(row).text_block + 8; }
+int FieldCountOf(int row) { return Row(row).text_block[fields::kTextBlockCount]; }
+const uint8_t* StreamOf(int row) { return Row(row).text_block + fields::kTextBlockStream; }
 
 void InstallCatalogueHooks() {
   core::Catalogue.screen = [](int16_t row) {

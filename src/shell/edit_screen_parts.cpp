@@ -14,17 +14,18 @@
 #include "fields/field_display.h"
 #include "fields/field_table.h"
 #include "fields/value_slot.h"
+#include "platform/fixed_text.h"
 #include "shell/edit_screen.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
+#include "storage/taxpayer_record_format.h"
 
 namespace shell {
 
 namespace {
 
-// Position 413 of the taxpayer record's string part: "C" once the return
-// has changed since the last CALC.
-constexpr int kReturnStatus = 413 - 1;
+// The taxpayer record's mark that the return has changed since the last CALC.
+constexpr int kReturnStatus = storage::TpOffset(storage::kTpStatusChanged);
 
 void MarkReturnChanged() { storage::TpRec.Txt[kReturnStatus] = 'C'; }
 

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#include "storage/preparer.h"
+#include "storage/record_key_format.h"
+#include "storage/record_stream_format.h"
+
 namespace storage {
 
 inline constexpr const char* kSearchFileName = "T88PT.SCH";
@@ -12,10 +16,8 @@ inline constexpr const char* kScreenKeysName = "T88SC.KEY";
 inline constexpr const char* kPreparerFileName = "T88PR.DAT";
 inline constexpr const char* kOptionsFileName = "TOPTN.DAT";
 
-inline constexpr int kSearchKeyLength = 11;
-inline constexpr int kScreenKeyLength = 15;
-inline constexpr int kSubRecordSize = 256;
-inline constexpr int kPreparerSize = 192;
+inline constexpr int kSubRecordSize = kSrSize;
+inline constexpr int kPreparerSize = kPrpRecordSize;
 inline constexpr int kPreparers = 20;
 
 inline int16_t TpKF = -1;  // the name-search file, also called TpSF

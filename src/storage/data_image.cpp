@@ -8,8 +8,10 @@
 #include "storage/byte_order.h"
 #include "storage/crc16.h"
 #include "storage/key_file.h"
+#include "storage/key_page_format.h"
 #include "storage/record_file.h"
 #include "storage/record_store.h"
+#include "storage/record_stream_format.h"
 
 namespace storage {
 
@@ -154,7 +156,7 @@ struct TreeWalker {
     }
     seen[page] = 1;
     w.pages.push_back(page);
-    int m = p[0];
+    int m = p[kPageCountAt];
     if (m > kPageKeys) {
       Fault(Say("page %d claims %d keys; a page holds at most %d", page, m, kPageKeys));
       return;
@@ -162,11 +164,11 @@ struct TreeWalker {
     if (root && m < 1) Fault(Say("the root page %d holds no key", page));
     if (!root && m < kMinPageKeys)
       Fault(Say("page %d holds %d keys; every page but the root holds %d to %d", page, m, kMinPageKeys, kPageKeys));
-    int32_t p0 = static_cast<int32_t>(GetBe24(p + 1));
+    int32_t p0 = static_cast<int32_t>(GetBe24(p + kPageChild0At));
     bool leaf = p0 == 0;
     for (int i = 0; i < m; ++i) {
       const uint8_t* at = p + ItemOffset(kl, i);
-      if ((GetBe24(at + kl) == 0) != leaf) {
+      if ((GetBe24(at + ItemChildAt(kl)) == 0) != leaf) {
         Fault(Say("page %d mixes the marks of a leaf and an inner page (key %d)", page, i + 1));
         return;
       }
@@ -183,8 +185,8 @@ struct TreeWalker {
       size_t len = strnlen(reinterpret_cast<const char*>(at), kl);
       std::string key(reinterpret_cast<const char*>(at), len);
       if (key.empty()) Fault(Say("key %d on page %d is empty", i + 1, page));
-      Emit(key, static_cast<int32_t>(GetBe24(at + kl + 3)), page);
-      if (!leaf) Walk(static_cast<int32_t>(GetBe24(at + kl)), depth + 1, false);
+      Emit(key, static_cast<int32_t>(GetBe24(at + ItemValueAt(kl))), page);
+      if (!leaf) Walk(static_cast<int32_t>(GetBe24(at + ItemChildAt(kl))), depth + 1, false);
     }
   }
 };
@@ -194,7 +196,7 @@ struct TreeWalker {
 TreeWalk WalkTree(const FileImage& f) {
   TreeWalk w;
   if (!f.HasHeader() || f.h.key_length < 1 || f.h.key_length > kMaxKeyLength ||
-      f.h.record_length != PageSize(f.h.key_length)) {
+      f.h.record_length != KeyPageSize(f.h.key_length)) {
     w.faults.push_back("the header does not describe a key file, so its tree cannot be read");
     return w;
   }
@@ -210,11 +212,11 @@ TreeWalk WalkTree(const FileImage& f) {
 
 long StoredRecord::Ref() const {
   long ref = 0;
-  for (int i = 0; i < 5 && i < static_cast<int>(key.size()); ++i) {
+  for (int i = kKeyRef; i < kKeyRef + kKeyRefLength && i < static_cast<int>(key.size()); ++i) {
     if (key[i] < '0' || key[i] > '9') return -1;
     ref = ref * 10 + (key[i] - '0');
   }
-  return key.size() >= 5 ? ref : -1;
+  return key.size() >= kKeyRef + kKeyRefLength ? ref : -1;
 }
 
 int ValueCountFor(const std::string& code6) {
@@ -229,7 +231,7 @@ struct ChainReader {
   StoredRecord& r;
   const uint8_t* sr = nullptr;
   int pos = 0;
-  uint8_t seq = 0x30;
+  uint8_t seq = kFirstSeq;
 
   bool Load(int32_t n) {
     const uint8_t* s = data.Record(n);
@@ -283,18 +285,18 @@ StoredRecord ReadChain(const FileImage& data, const std::string& key, int32_t fi
   uint8_t b;
   for (;;) {
     if (!c.Take(b)) return r;
-    if (b == 0xFF) break;
+    if (b == kStreamEnd) break;
     int index = b;
-    if (b >= 250) {
+    if (b >= kShortIndexes) {
       uint8_t low;
       if (!c.Take(low)) return r;
-      index = low + 250 * (b - 249);
+      index = LongIndex(b, low);
     }
     if (index >= nval) {
       c.Fail(Say("number index %d is beyond the record's %d numbers", index, nval));
       return r;
     }
-    uint8_t v[4];
+    uint8_t v[kValueBytes];
     for (uint8_t& x : v)
       if (!c.Take(x)) return r;
     r.values[index] = static_cast<int32_t>(GetLe32(v));
@@ -302,8 +304,8 @@ StoredRecord ReadChain(const FileImage& data, const std::string& key, int32_t fi
   int p = 0;
   for (;;) {
     if (!c.Take(b)) return r;
-    if (b == 0xFF) break;
-    if (b == 0x1F) {
+    if (b == kStreamEnd) break;
+    if (b == kBlankRun) {
       uint8_t count;
       if (!c.Take(count)) return r;
       p += count;
@@ -329,8 +331,10 @@ StoredRecord ReadChain(const FileImage& data, const std::string& key, int32_t fi
   return r;
 }
 
-std::string TaxpayerSearchKey(const StoredRecord& tp) { return tp.text.substr(0, 6); }
-std::string TaxpayerNames(const StoredRecord& tp) { return tp.text.substr(30, 45); }
+std::string TaxpayerSearchKey(const StoredRecord& tp) {
+  return tp.text.substr(TpOffset(kTpSearchKey), kTpSearchKeyWidth);
+}
+std::string TaxpayerNames(const StoredRecord& tp) { return tp.text.substr(TpOffset(kTpNames), kTpNamesWidth); }
 
 std::string Printable(const std::string& bytes) {
   std::string out;

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "storage/record_key_format.h"
+#include "storage/taxpayer_record_format.h"
+
 namespace storage {
 
 struct HeaderFields {
@@ -77,22 +80,22 @@ struct StoredRecord {
   bool ok = false;
   std::string fault;            // why the chain or its stream is not sound
 
-  std::string Code() const { return key.size() >= 11 ? key.substr(5, 6) : ""; }
+  std::string Code() const { return key.size() >= kKeyCode + kKeyCodeLength ? key.substr(kKeyCode, kKeyCodeLength) : ""; }
   long Ref() const;
 };
 
 // The sizes of the context that reads records of this code.
 int ValueCountFor(const std::string& code6);
 inline constexpr int kStoredTextLength = 512;
-inline constexpr const char* kTaxpayerCode = "0010  ";
+inline constexpr const char* kTaxpayerCode = kTpCode6;
 
 // Follows the chain from sub-record `first` of the screen data file and
 // decodes its stream, as the record store would, without stopping.
 StoredRecord ReadChain(const FileImage& data, const std::string& key, int32_t first);
 
 // The parts of a taxpayer record's text.
-std::string TaxpayerSearchKey(const StoredRecord& tp);  // positions 1-6
-std::string TaxpayerNames(const StoredRecord& tp);      // positions 31-75
+std::string TaxpayerSearchKey(const StoredRecord& tp);
+std::string TaxpayerNames(const StoredRecord& tp);
 
 // A key, printable: control and non-ASCII bytes as \xNN.
 std::string Printable(const std::string& bytes);

@@ -8,6 +8,7 @@
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/key_file.h"
+#include "storage/key_page_format.h"
 #include "storage/options.h"
 #include "storage/record_file.h"
 #include "storage/record_store.h"
@@ -69,9 +70,9 @@ struct Checker {
         Damage(f, Say("the header gives a key length of %d; this file has keys of %d characters", h.key_length, size));
         usable = false;
       }
-      if (h.record_length != PageSize(size)) {
+      if (h.record_length != KeyPageSize(size)) {
         Damage(f, Say("the header gives a page length of %d; keys of %d characters make pages of %d bytes",
-                      h.record_length, size, PageSize(size)));
+                      h.record_length, size, KeyPageSize(size)));
         usable = false;
       }
     }
@@ -191,7 +192,7 @@ struct Checker {
   void Directory() {
     FileImage& sf = in.search;
     for (const StoredRecord& r : in.records)
-      if (r.ok && r.Code() == kTaxpayerCode && r.key.compare(11, 4, "0000") == 0) in.returns[r.Ref()] = &r;
+      if (r.ok && r.Code() == kTaxpayerCode && IsFirstInstance(r.key)) in.returns[r.Ref()] = &r;
     if (!sf.HasHeader() || !in.keys.HasHeader()) return;
     std::map<long, int> entries;
     for (const KeyEntry& e : in.search_tree.keys) {

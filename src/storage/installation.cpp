@@ -1,5 +1,6 @@
 #include "storage/installation.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -89,14 +90,14 @@ const std::vector<const char*>& InstallationFiles() {
   return names;
 }
 
-void DefaultOptions(unsigned char* opt) {
-  std::memset(opt, 0, kOptSize);
+void DefaultOptions(std::span<uint8_t, kOptSize> opt) {
+  std::fill(opt.begin(), opt.end(), uint8_t{0});
   for (int base : {kOptColour, kOptMono}) {
-    std::memcpy(opt + base, kDefaultAttributes.data(), kAttrCount);
-    opt[base + 14] = 0xC7;
+    std::memcpy(opt.data() + base, kDefaultAttributes.data(), kOptAttrSize - 1);
+    opt[base + kOptAttrSize - 1] = kOptAttrEnd;
   }
-  std::memset(opt + kOptSequences, ' ', 4 * kOptSequenceSize);
-  std::memcpy(opt + kOptVersion, kOptVersionText, kOptVersionLength);
+  std::memset(opt.data() + kOptSequences, ' ', 4 * kOptSequenceSize);
+  std::memcpy(opt.data() + kOptVersion, kOptVersionText, kOptVersionLength);
 }
 
 InstallResult CreateInstallation(const std::string& dir) {

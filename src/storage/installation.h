@@ -5,15 +5,15 @@
 // key that is not a record.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace storage {
+#include "storage/options.h"
+#include "storage/record_key_format.h"
 
-// End entries.
-inline constexpr const char* kSearchLowEnd = "           ";       // 11 blanks
-inline constexpr const char* kSearchHighEnd = "~~~~~~~~~~~";      // 11 tildes
-inline constexpr const char* kScreenHighEnd = "~~~~~~~~~~~~~~~";  // 15 tildes
+namespace storage {
 
 struct InstallResult {
   bool ok = false;
@@ -31,6 +31,6 @@ InstallResult CreateInstallation(const std::string& dir);
 // The first options record: the console's built-in attributes in both
 // tables, empty printer sequences, banding, emphasis and upper case off,
 // form-feed choice 3, and the version.
-void DefaultOptions(unsigned char* opt271);
+void DefaultOptions(std::span<uint8_t, kOptSize> opt);
 
 }  // namespace storage

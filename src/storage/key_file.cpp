@@ -10,7 +10,11 @@ namespace storage {
 
 namespace {
 
-constexpr int kMaxPage = PageSize(kMaxKeyLength);
+constexpr int kMaxPage = KeyPageSize(kMaxKeyLength);
+// A full page that takes one more key splits into two pages of this many
+// keys, and the item between them goes up to the parent.
+constexpr int kSplitAt = kMinPageKeys;
+static_assert(2 * kSplitAt + 1 == kPageKeys + 1);
 
 // What InsertOrSearch does with the key: file it when missing, only look
 // for it, or give an existing key a new value.
@@ -47,13 +51,13 @@ void BlankPage(Page& p) {
 int WritePage(int32_t number, const Page& p) {
   uint8_t buf[kMaxPage] = {};
   int kl = E.key_length;
-  buf[0] = p.m;
-  PutBe24(buf + 1, static_cast<uint32_t>(p.p0));
+  buf[kPageCountAt] = p.m;
+  PutBe24(buf + kPageChild0At, static_cast<uint32_t>(p.p0));
   for (int i = 0; i < p.m; ++i) {
     uint8_t* at = buf + ItemOffset(kl, i);
     std::strncpy(reinterpret_cast<char*>(at), p.item[i].key, kl);
-    PutBe24(at + kl, static_cast<uint32_t>(p.item[i].child));
-    PutBe24(at + kl + 3, static_cast<uint32_t>(p.item[i].value));
+    PutBe24(at + ItemChildAt(kl), static_cast<uint32_t>(p.item[i].child));
+    PutBe24(at + ItemValueAt(kl), static_cast<uint32_t>(p.item[i].value));
   }
   ++E.pages_written;
   return lioWrite(E.slot, number, buf);
@@ -104,41 +108,48 @@ int PagesNeeded(int levels) {
   return n == levels ? n + 1 : n;
 }
 
+// Files the emerging item behind key r of page p (r = -1: first). A full
+// page splits around its middle: the lower half stays, the upper half goes
+// to a new page on its right, and the middle item, pointing at the new
+// page, becomes the item that emerges to be filed in the parent.
 int InsertIntoPage(Page& p, int r) {
-  Item& u = E.emerging;
+  Item& emerging = E.emerging;
   if (p.m < kPageKeys) {
     for (int i = p.m; i > r + 1; --i) CopyItem(p.item[i], p.item[i - 1]);
-    CopyItem(p.item[r + 1], u);
+    CopyItem(p.item[r + 1], emerging);
     ++p.m;
-    E.h = 0;
+    E.carry = 0;
     return 0;
   }
-  Page b;
-  int32_t bn;
-  if (int e = NewPage(b, bn)) return e;
-  char vkey[kMaxKeyLength + 1];
-  Item v{vkey, 0, 0};
-  if (r <= 8) {
-    CopyItem(v, p.item[9]);
-    for (int i = 9; i > r + 1; --i) CopyItem(p.item[i], p.item[i - 1]);
-    CopyItem(p.item[r + 1], u);
-    for (int i = 0; i < 10; ++i) CopyItem(b.item[i], p.item[10 + i]);
-  } else if (r == 9) {
-    CopyItem(v, u);
-    for (int i = 0; i < 10; ++i) CopyItem(b.item[i], p.item[10 + i]);
+  Page right;
+  int32_t right_number;
+  if (int e = NewPage(right, right_number)) return e;
+  char middle_key[kMaxKeyLength + 1];
+  Item middle{middle_key, 0, 0};
+  if (r < kSplitAt - 1) {
+    // Filed in the lower half, whose last item moves up.
+    CopyItem(middle, p.item[kSplitAt - 1]);
+    for (int i = kSplitAt - 1; i > r + 1; --i) CopyItem(p.item[i], p.item[i - 1]);
+    CopyItem(p.item[r + 1], emerging);
+    for (int i = 0; i < kSplitAt; ++i) CopyItem(right.item[i], p.item[kSplitAt + i]);
+  } else if (r == kSplitAt - 1) {
+    // Falls between the halves: it moves up itself.
+    CopyItem(middle, emerging);
+    for (int i = 0; i < kSplitAt; ++i) CopyItem(right.item[i], p.item[kSplitAt + i]);
   } else {
-    CopyItem(v, p.item[10]);
+    // Filed in the upper half, whose first item moves up.
+    CopyItem(middle, p.item[kSplitAt]);
     int j = 0;
-    for (int i = 11; i <= r; ++i) CopyItem(b.item[j++], p.item[i]);
-    CopyItem(b.item[j++], u);
-    for (int i = r + 1; i < kPageKeys; ++i) CopyItem(b.item[j++], p.item[i]);
+    for (int i = kSplitAt + 1; i <= r; ++i) CopyItem(right.item[j++], p.item[i]);
+    CopyItem(right.item[j++], emerging);
+    for (int i = r + 1; i < kPageKeys; ++i) CopyItem(right.item[j++], p.item[i]);
   }
-  p.m = 10;
-  b.m = 10;
-  b.p0 = v.child;
-  v.child = bn;
-  CopyItem(u, v);
-  return WritePage(bn, b);
+  p.m = kSplitAt;
+  right.m = kSplitAt;
+  right.p0 = middle.child;
+  middle.child = right_number;
+  CopyItem(emerging, middle);
+  return WritePage(right_number, right);
 }
 
 int InsertStep(Page& p, int32_t n, int level) {
@@ -146,7 +157,7 @@ int InsertStep(Page& p, int32_t n, int level) {
   FileSlot& s = Files.slot[E.slot];
   if (n == 0) {
     CutKey(s.current_key, x, kMaxKeyLength);
-    E.h = 0;
+    E.carry = 0;
     if (E.insert_mode != kInsertMode) return 0;
     if (int e = lioCheckAvl(E.slot, PagesNeeded(level))) return e;
     CutKey(E.emerging.key, x, kMaxKeyLength);
@@ -154,30 +165,30 @@ int InsertStep(Page& p, int32_t n, int level) {
     E.emerging.child = 0;
     ++s.keys;
     E.result = E.value;
-    E.h = 1;
+    E.carry = 1;
     return 0;
   }
   Place at = Find(p, x);
   if (at.found) {
     E.result = p.item[at.k].value;
     CutKey(s.current_key, x, kMaxKeyLength);
-    E.h = 0;
+    E.carry = 0;
     if (E.insert_mode != kReplaceMode) return 0;
     // One page write: the page holds the old value or the new one.
     p.item[at.k].value = E.value;
     return WritePage(n, p);
   }
-  int32_t q = Subtree(p, at.r);
+  int32_t child_number = Subtree(p, at.r);
   if (level >= kPathEntries) return kErrCorrupt;
   E.full[level] = p.m == kPageKeys;
   Page child;
-  if (q != 0) {
+  if (child_number != 0) {
     if (s.depth >= kPathEntries || level >= kPathEntries) return kErrCorrupt;
-    s.path[s.depth++] = q;
-    if (int e = ReadPage(E.slot, q, child)) return e;
+    s.path[s.depth++] = child_number;
+    if (int e = ReadPage(E.slot, child_number, child)) return e;
   }
-  if (int e = InsertStep(child, q, level + 1)) return e;
-  if (E.h) {
+  if (int e = InsertStep(child, child_number, level + 1)) return e;
+  if (E.carry) {
     if (int e = InsertIntoPage(p, at.r)) return e;
     return WritePage(n, p);
   }
@@ -186,117 +197,158 @@ int InsertStep(Page& p, int32_t n, int level) {
 
 // ---- delete ---------------------------------------------------------------
 
-// C is the parent in memory, a the page that fell below 10 keys, s its
-// position among C's children (-1 for p0).
-int Underflow(Page& c, int32_t a, int s) {
-  Page pa, pb;
-  if (int e = ReadPage(E.slot, a, pa)) return e;
-  if (s + 1 < c.m) {
-    ++s;
-    int32_t b = c.item[s].child;
-    if (int e = ReadPage(E.slot, b, pb)) return e;
-    int mb = pb.m;
-    int k = (mb - 9) / 2;
-    CopyItem(pa.item[9], c.item[s]);
-    pa.item[9].child = pb.p0;
-    if (k > 0) {
-      for (int i = 0; i <= k - 2; ++i) CopyItem(pa.item[10 + i], pb.item[i]);
-      CopyItem(c.item[s], pb.item[k - 1]);
-      c.item[s].child = b;
-      pb.p0 = pb.item[k - 1].child;
-      for (int i = k; i < mb; ++i) CopyItem(pb.item[i - k], pb.item[i]);
-      pb.m = static_cast<uint8_t>(mb - k);
-      pa.m = static_cast<uint8_t>(9 + k);
-      E.h = 0;
-      if (int e = WritePage(b, pb)) return e;
-      return WritePage(a, pa);
-    }
-    for (int i = 0; i < 10; ++i) CopyItem(pa.item[10 + i], pb.item[i]);
-    for (int i = s; i < c.m - 1; ++i) CopyItem(c.item[i], c.item[i + 1]);
-    pa.m = kPageKeys;
-    --c.m;
-    if (int e = lioFree(E.slot, b)) return e;
-    E.h = c.m < kMinPageKeys;
-    return WritePage(a, pa);
-  }
-  if (s < 0) return kErrCorrupt;  // an inner page without keys
-  int32_t b = s == 0 ? c.p0 : c.item[s - 1].child;
-  if (int e = ReadPage(E.slot, b, pb)) return e;
-  int mb = pb.m + 1;
-  int k = (mb - 10) / 2;
-  if (k > 0) {
-    for (int i = 8; i >= 0; --i) CopyItem(pa.item[i + k], pa.item[i]);
-    CopyItem(pa.item[k - 1], c.item[s]);
-    pa.item[k - 1].child = pa.p0;
-    mb -= k;
-    for (int i = 0; i <= k - 2; ++i) CopyItem(pa.item[i], pb.item[mb + i]);
-    pa.p0 = pb.item[mb - 1].child;
-    CopyItem(c.item[s], pb.item[mb - 1]);
-    c.item[s].child = a;
-    pb.m = static_cast<uint8_t>(mb - 1);
-    pa.m = static_cast<uint8_t>(9 + k);
-    E.h = 0;
-    if (int e = WritePage(a, pa)) return e;
-    return WritePage(b, pb);
-  }
-  CopyItem(pb.item[mb - 1], c.item[s]);
-  pb.item[mb - 1].child = pa.p0;
-  for (int i = 0; i < 9; ++i) CopyItem(pb.item[mb + i], pa.item[i]);
-  pb.m = static_cast<uint8_t>(mb + 9);
-  --c.m;
-  if (int e = lioFree(E.slot, a)) return e;
-  E.h = c.m < kMinPageKeys;
-  return WritePage(b, pb);
+// A delete leaves a page short: one key below the minimum. Its parent
+// then moves keys to it through the separator (the parent's item between
+// it and a sibling) from a sibling with keys to spare, or merges it with
+// the sibling and the separator into one page. The right sibling is used
+// when there is one, the left one otherwise.
+constexpr int kShortKeys = kMinPageKeys - 1;
+
+// The right sibling gives `moved` keys: the separator comes down as the
+// short page's last key, then the sibling's first `moved` - 1, and its next
+// key goes up as the new separator.
+int BorrowFromRight(Page& parent, int separator, Page& short_page, int32_t short_number, Page& sibling,
+                    int32_t sibling_number, int moved) {
+  const int sibling_keys = sibling.m;
+  CopyItem(short_page.item[kShortKeys], parent.item[separator]);
+  short_page.item[kShortKeys].child = sibling.p0;
+  for (int i = 0; i <= moved - 2; ++i) CopyItem(short_page.item[kMinPageKeys + i], sibling.item[i]);
+  CopyItem(parent.item[separator], sibling.item[moved - 1]);
+  parent.item[separator].child = sibling_number;
+  sibling.p0 = sibling.item[moved - 1].child;
+  for (int i = moved; i < sibling_keys; ++i) CopyItem(sibling.item[i - moved], sibling.item[i]);
+  sibling.m = static_cast<uint8_t>(sibling_keys - moved);
+  short_page.m = static_cast<uint8_t>(kShortKeys + moved);
+  E.carry = 0;
+  if (int e = WritePage(sibling_number, sibling)) return e;
+  return WritePage(short_number, short_page);
 }
 
-// Replaces item k of page A by the greatest key below it, found from page p.
-int TakePredecessor(int32_t p, Page& a, int k, int level) {
-  if (level >= kPathEntries) return kErrCorrupt;
-  Page q;
-  if (int e = ReadPage(E.slot, p, q)) return e;
-  if (q.m == 0) return kErrCorrupt;
-  int32_t c = q.item[q.m - 1].child;
-  if (c != 0) {
-    if (int e = TakePredecessor(c, a, k, level + 1)) return e;
-    if (!E.h) return 0;
-    if (int e = Underflow(q, c, q.m - 1)) return e;
-    return WritePage(p, q);
+// The right sibling has none to spare: the separator and all its keys join
+// the short page, which is then full; the sibling is freed, and the parent
+// may fall short in turn.
+int MergeRight(Page& parent, int separator, Page& short_page, int32_t short_number, const Page& sibling,
+               int32_t sibling_number) {
+  CopyItem(short_page.item[kShortKeys], parent.item[separator]);
+  short_page.item[kShortKeys].child = sibling.p0;
+  for (int i = 0; i < kMinPageKeys; ++i) CopyItem(short_page.item[kMinPageKeys + i], sibling.item[i]);
+  for (int i = separator; i < parent.m - 1; ++i) CopyItem(parent.item[i], parent.item[i + 1]);
+  short_page.m = kPageKeys;
+  --parent.m;
+  if (int e = lioFree(E.slot, sibling_number)) return e;
+  E.carry = parent.m < kMinPageKeys;
+  return WritePage(short_number, short_page);
+}
+
+// The left sibling gives `moved` keys: the short page's keys move up by
+// `moved`, the separator comes down in front of them, the sibling's last
+// `moved` - 1 keys in front of that, and the key before them goes up as
+// the new separator.
+int BorrowFromLeft(Page& parent, int separator, Page& short_page, int32_t short_number, Page& sibling,
+                   int32_t sibling_number, int moved) {
+  for (int i = kShortKeys - 1; i >= 0; --i) CopyItem(short_page.item[i + moved], short_page.item[i]);
+  CopyItem(short_page.item[moved - 1], parent.item[separator]);
+  short_page.item[moved - 1].child = short_page.p0;
+  const int kept = sibling.m + 1 - moved;  // the sibling's keys left, and one
+  for (int i = 0; i <= moved - 2; ++i) CopyItem(short_page.item[i], sibling.item[kept + i]);
+  short_page.p0 = sibling.item[kept - 1].child;
+  CopyItem(parent.item[separator], sibling.item[kept - 1]);
+  parent.item[separator].child = short_number;
+  sibling.m = static_cast<uint8_t>(kept - 1);
+  short_page.m = static_cast<uint8_t>(kShortKeys + moved);
+  E.carry = 0;
+  if (int e = WritePage(short_number, short_page)) return e;
+  return WritePage(sibling_number, sibling);
+}
+
+// The left sibling has none to spare: the separator and the short page's
+// keys join it; the short page is freed, and the parent may fall short.
+int MergeIntoLeft(Page& parent, const Page& short_page, int32_t short_number, Page& sibling,
+                  int32_t sibling_number, int separator) {
+  const int at = sibling.m;
+  CopyItem(sibling.item[at], parent.item[separator]);
+  sibling.item[at].child = short_page.p0;
+  for (int i = 0; i < kShortKeys; ++i) CopyItem(sibling.item[at + 1 + i], short_page.item[i]);
+  sibling.m = static_cast<uint8_t>(at + 1 + kShortKeys);
+  --parent.m;
+  if (int e = lioFree(E.slot, short_number)) return e;
+  E.carry = parent.m < kMinPageKeys;
+  return WritePage(sibling_number, sibling);
+}
+
+// `parent` is in memory; page `short_number`, child `position` of it (-1
+// for child 0), fell short.
+int Underflow(Page& parent, int32_t short_number, int position) {
+  Page short_page, sibling;
+  if (int e = ReadPage(E.slot, short_number, short_page)) return e;
+  if (position + 1 < parent.m) {
+    const int separator = position + 1;
+    const int32_t sibling_number = parent.item[separator].child;
+    if (int e = ReadPage(E.slot, sibling_number, sibling)) return e;
+    const int moved = (sibling.m - kShortKeys) / 2;
+    if (moved > 0)
+      return BorrowFromRight(parent, separator, short_page, short_number, sibling, sibling_number, moved);
+    return MergeRight(parent, separator, short_page, short_number, sibling, sibling_number);
   }
-  --q.m;
-  q.item[q.m].child = a.item[k].child;
-  CopyItem(a.item[k], q.item[q.m]);
-  E.h = q.m < kMinPageKeys;
-  return WritePage(p, q);
+  if (position < 0) return kErrCorrupt;  // an inner page without keys
+  const int separator = position;
+  const int32_t sibling_number = separator == 0 ? parent.p0 : parent.item[separator - 1].child;
+  if (int e = ReadPage(E.slot, sibling_number, sibling)) return e;
+  const int moved = (sibling.m + 1 - kMinPageKeys) / 2;
+  if (moved > 0)
+    return BorrowFromLeft(parent, separator, short_page, short_number, sibling, sibling_number, moved);
+  return MergeIntoLeft(parent, short_page, short_number, sibling, sibling_number, separator);
+}
+
+// Replaces item k of page `target` by the greatest key below it, found
+// from page `number` down.
+int TakePredecessor(int32_t number, Page& target, int k, int level) {
+  if (level >= kPathEntries) return kErrCorrupt;
+  Page page;
+  if (int e = ReadPage(E.slot, number, page)) return e;
+  if (page.m == 0) return kErrCorrupt;
+  int32_t last_child = page.item[page.m - 1].child;
+  if (last_child != 0) {
+    if (int e = TakePredecessor(last_child, target, k, level + 1)) return e;
+    if (!E.carry) return 0;
+    if (int e = Underflow(page, last_child, page.m - 1)) return e;
+    return WritePage(number, page);
+  }
+  --page.m;
+  page.item[page.m].child = target.item[k].child;
+  CopyItem(target.item[k], page.item[page.m]);
+  E.carry = page.m < kMinPageKeys;
+  return WritePage(number, page);
 }
 
 int DeleteStep(Page& p, int32_t n, int level) {
   if (n == 0) {
-    E.h = 0;
+    E.carry = 0;
     return 0;
   }
   if (level >= kPathEntries) return kErrCorrupt;
   Place at = Find(p, E.search_key);
-  int32_t q = Subtree(p, at.r);
+  int32_t child_number = Subtree(p, at.r);
   if (at.found) {
     E.result = p.item[at.k].value;
     --Files.slot[E.slot].keys;
-    if (q == 0) {
+    if (child_number == 0) {
       for (int i = at.k; i < p.m - 1; ++i) CopyItem(p.item[i], p.item[i + 1]);
       --p.m;
-      E.h = p.m < kMinPageKeys;
+      E.carry = p.m < kMinPageKeys;
       return WritePage(n, p);
     }
-    if (int e = TakePredecessor(q, p, at.k, level + 1)) return e;
-    if (E.h)
-      if (int e = Underflow(p, q, at.r)) return e;
+    if (int e = TakePredecessor(child_number, p, at.k, level + 1)) return e;
+    if (E.carry)
+      if (int e = Underflow(p, child_number, at.r)) return e;
     return WritePage(n, p);
   }
   Page child;
-  if (q != 0)
-    if (int e = ReadPage(E.slot, q, child)) return e;
-  if (int e = DeleteStep(child, q, level + 1)) return e;
-  if (!E.h) return 0;
-  if (int e = Underflow(p, q, at.r)) return e;
+  if (child_number != 0)
+    if (int e = ReadPage(E.slot, child_number, child)) return e;
+  if (int e = DeleteStep(child, child_number, level + 1)) return e;
+  if (!E.carry) return 0;
+  if (int e = Underflow(p, child_number, at.r)) return e;
   return WritePage(n, p);
 }
 
@@ -307,7 +359,7 @@ bool Begin(int slot, const char* key) {
   E.key_length = Files.slot[slot].key_length;
   CutKey(E.search_key, key ? key : "", E.key_length);
   E.result = 0;
-  E.h = 0;
+  E.carry = 0;
   E.emerging.key = E.emerging_key;
   return true;
 }
@@ -328,7 +380,7 @@ int32_t InsertOrSearch(int slot, const char* key, int32_t value) {
   if (s.root != 0)
     if (int e = ReadPage(slot, s.root, root)) return Finish(e);
   if (int e = InsertStep(root, s.root, 0)) return Finish(e);
-  if (E.h) {
+  if (E.carry) {
     Page top;
     int32_t tn;
     if (int e = NewPage(top, tn)) return Finish(e);
@@ -388,15 +440,15 @@ int ReadPage(int slot, int32_t number, Page& page) {
   ++E.pages_read;
   if (int e = lioRead(slot, number, buf)) return e;
   BlankPage(page);
-  if (buf[0] > kPageKeys) return kErrCorrupt;
-  page.m = buf[0];
-  page.p0 = static_cast<int32_t>(GetBe24(buf + 1));
+  if (buf[kPageCountAt] > kPageKeys) return kErrCorrupt;
+  page.m = buf[kPageCountAt];
+  page.p0 = static_cast<int32_t>(GetBe24(buf + kPageChild0At));
   for (int i = 0; i < page.m; ++i) {
     const uint8_t* at = buf + ItemOffset(kl, i);
     std::memcpy(page.item[i].key, at, kl);
     page.item[i].key[kl] = '\0';
-    page.item[i].child = static_cast<int32_t>(GetBe24(at + kl));
-    page.item[i].value = static_cast<int32_t>(GetBe24(at + kl + 3));
+    page.item[i].child = static_cast<int32_t>(GetBe24(at + ItemChildAt(kl)));
+    page.item[i].value = static_cast<int32_t>(GetBe24(at + ItemValueAt(kl)));
     // A leaf has no children, an inner page no child 0.
     if ((page.item[i].child == 0) != (page.p0 == 0)) return kErrCorrupt;
     if (page.item[i].key[0] == '\0') return kErrCorrupt;
@@ -441,7 +493,7 @@ int32_t lioDelete(int slot, const char* key) {
   Page root;
   if (int e = ReadPage(slot, s.root, root)) return Finish(e);
   if (int e = DeleteStep(root, s.root, 0)) return Finish(e);
-  if (E.h && root.m == 0) {
+  if (E.carry && root.m == 0) {
     int32_t old = s.root;
     s.root = root.p0;
     if (int e = lioFree(slot, old)) return Finish(e);

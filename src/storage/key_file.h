@@ -1,27 +1,22 @@
 // Key files: an ordered set of keys, each with one data value, kept as a
 // B-tree of order 10 in the records of a record file. Every page but the
 // root holds 10 to 20 keys; keys ascend through the tree; a leaf has no
-// children and an inner page has no child 0. No page is cached: each
-// operation reads the pages on its path, writes every page it changes at
-// once and gives all its page memory back before it returns.
+// children and an inner page has no child 0 (pages: key_page_format.h). No
+// page is cached: each operation reads the pages on its path, writes every
+// page it changes at once and gives all its page memory back before it
+// returns.
 //
 // Results are the data value (0 = none) or a negative record-file code.
 #pragma once
 
 #include <cstdint>
 
+#include "storage/key_page_format.h"
 #include "storage/record_file.h"
 
 namespace storage {
 
-inline constexpr int kPageKeys = 20;
-inline constexpr int kMinPageKeys = 10;
 inline constexpr int kPageStack = 20;
-inline constexpr int32_t kMax24 = 0xFFFFFF;
-
-// Page layout: the stored size and where item i lies.
-inline constexpr int PageSize(int key_length) { return kPageKeys * key_length + 165; }
-inline constexpr int ItemOffset(int key_length, int i) { return 4 + i * (key_length + 6); }
 
 struct Item {
   char* key;  // a slot of key length + 1 bytes in the page's key block
@@ -46,7 +41,9 @@ struct KeyEngine {
   int32_t result;
   Item emerging;
   char emerging_key[kMaxKeyLength + 1];
-  uint8_t h;
+  // The step below left work for its parent: an insert's emerging item to
+  // file, or a delete's page fallen below the minimum.
+  uint8_t carry;
   uint8_t insert_mode = 1;
   // Insert: whether the page at each level of the path is full, so that
   // the pages a split will need are known before the first write.

@@ -9,14 +9,16 @@
 
 namespace storage {
 
-void PackPreparer(const PreparerRecord& rec, uint8_t* bytes) {
-  for (int i = 0; i < kPrpValues; ++i) PutLe32(bytes + 4 * i, static_cast<uint32_t>(rec.Val[i]));
-  std::memcpy(bytes + 16, rec.Txt, kPrpTextSize);
+void PackPreparer(const PreparerRecord& rec, std::span<uint8_t, kPrpRecordSize> bytes) {
+  for (int i = 0; i < kPrpValues; ++i)
+    PutLe32(bytes.data() + kPrpValueBytes * i, static_cast<uint32_t>(rec.Val[i]));
+  std::memcpy(bytes.data() + kPrpTextAt, rec.Txt, kPrpTextSize);
 }
 
-void UnpackPreparer(const uint8_t* bytes, PreparerRecord& rec) {
-  for (int i = 0; i < kPrpValues; ++i) rec.Val[i] = static_cast<int32_t>(GetLe32(bytes + 4 * i));
-  std::memcpy(rec.Txt, bytes + 16, kPrpTextSize);
+void UnpackPreparer(std::span<const uint8_t, kPrpRecordSize> bytes, PreparerRecord& rec) {
+  for (int i = 0; i < kPrpValues; ++i)
+    rec.Val[i] = static_cast<int32_t>(GetLe32(bytes.data() + kPrpValueBytes * i));
+  std::memcpy(rec.Txt, bytes.data() + kPrpTextAt, kPrpTextSize);
   rec.Txt[kPrpTextSize - 1] = '\0';
 }
 

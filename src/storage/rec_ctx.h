@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "storage/record_key_format.h"
+
 namespace storage {
 
 inline constexpr int kMaxSubRecords = 30;
@@ -26,7 +28,7 @@ struct RecCtx {
   int16_t Changed;
   int16_t Got;
   int16_t Nextp[kMaxSubRecords];
-  char Key[16];
+  char Key[kScreenKeyLength + 1];
 };
 
 // The four contexts of the program: the taxpayer record, the screens' own

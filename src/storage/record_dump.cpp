@@ -77,7 +77,7 @@ std::string InstanceOf(const StoredRecord& r) { return Trimmed(r.Code().substr(5
 void TextRecord(std::string& out, const StoredRecord& r) {
   out += "  record " + Utf8(CodeOf(r));
   if (!InstanceOf(r).empty()) out += " instance " + Utf8(InstanceOf(r));
-  if (r.key.compare(11, 4, "0000") != 0) out += " number " + r.key.substr(11, 4);
+  if (!IsFirstInstance(r.key)) out += " number " + r.key.substr(kKeyInstance, kKeyInstanceLength);
   if (!r.ok) {
     out += ": damaged, not shown (" + r.fault + ")\n";
     return;
@@ -137,7 +137,7 @@ std::string DumpReturns(const Installation& in, long ref, bool json) {
   for (const StoredRecord& r : in.records) {
     if (r.Ref() < 0 || (ref >= 0 && r.Ref() != ref)) continue;
     Return& ret = returns[r.Ref()];
-    if (r.ok && r.Code() == kTaxpayerCode && r.key.compare(11, 4, "0000") == 0) ret.tp = &r;
+    if (r.ok && r.Code() == kTaxpayerCode && IsFirstInstance(r.key)) ret.tp = &r;
     ret.records.push_back(&r);
   }
   std::string out;

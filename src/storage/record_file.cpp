@@ -6,6 +6,7 @@
 
 #include "platform/file_io.h"
 #include "storage/byte_order.h"
+#include "storage/key_page_format.h"
 
 namespace storage {
 
@@ -92,10 +93,10 @@ bool CountersOnDisk(const FileSlot& s) {
 // hold a free-list link, or negative counters.
 bool HeaderUsable(const FileSlot& s) {
   if (s.kind == kDataFileKind) {
-    if (s.record_length < 4) return false;
+    if (s.record_length < kMinDataRecordLength) return false;
   } else {
     if (s.key_length < 1 || s.key_length > kMaxKeyLength) return false;
-    if (s.record_length != kMaxKeyLength * s.key_length + 165) return false;
+    if (s.record_length != KeyPageSize(s.key_length)) return false;
   }
   return s.in_use >= 0 && s.free_list >= 0 && s.root >= 0 && s.keys >= 0;
 }
@@ -183,16 +184,16 @@ int lioCreate(const char* path, int size, int kind) {
     return kErrExists;
   }
   int8_t kind_byte = static_cast<int8_t>(kind);
-  int record_length = kind_byte == kDataFileKind ? size : kMaxKeyLength * size + 165;
-  bool fits = kind_byte == kDataFileKind ? (size >= 4 && size <= 0xFFFF)
+  int record_length = kind_byte == kDataFileKind ? size : KeyPageSize(size);
+  bool fits = kind_byte == kDataFileKind ? (size >= kMinDataRecordLength && size <= 0xFFFF)
                                          : (size >= 1 && size <= kMaxKeyLength);
   if (!fits) return kErrCreate;
   int fd = platform::Open(path, platform::OpenMode::CreateNew);
   if (fd < 0) return platform::LastError() == EEXIST ? kErrExists : kErrCreate;
 
   uint8_t header[kHeaderSize] = {};
-  std::strncpy(reinterpret_cast<char*>(header), path, 20);
-  header[kHdrMinKeys] = 10;
+  std::strncpy(reinterpret_cast<char*>(header + kHdrPath), path, kCreatedPathLength);
+  header[kHdrMinKeys] = kMinPageKeys;
   header[kHdrKind] = static_cast<uint8_t>(kind);
   header[kHdrKeyLength] = static_cast<uint8_t>(size);
   PutLe16(header + kHdrRecordLength, static_cast<uint32_t>(record_length));

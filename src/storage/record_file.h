@@ -1,5 +1,5 @@
-// Record files: a 128-byte header and records of one fixed length numbered
-// from 1, opened into a table of ten slots. Record numbers are handed out by
+// Record files: a 128-byte header (record_file_format.h) and records of one
+// fixed length numbered from 1, opened into a table of ten slots. Record numbers are handed out by
 // lioAvl and given back by lioFree through a free list kept in the file.
 //
 // Invariants: a slot is free exactly when its handle is 0; while a slot is
@@ -18,25 +18,12 @@
 
 #include <cstdint>
 
+#include "storage/record_file_format.h"
+
 namespace storage {
 
 inline constexpr int kSlots = 10;
-inline constexpr int kHeaderSize = 128;
-inline constexpr int kMaxKeyLength = 20;
 inline constexpr int kPathEntries = 10;
-inline constexpr int kDataFileKind = 6;
-inline constexpr int kKeyFileKind = 1;  // the kind new key files get
-
-// Header offsets.
-inline constexpr int kHdrMinKeys = 20;
-inline constexpr int kHdrKind = 21;
-inline constexpr int kHdrKeyLength = 22;
-inline constexpr int kHdrFreeList = 23;
-inline constexpr int kHdrRecordLength = 27;
-inline constexpr int kHdrRoot = 29;
-inline constexpr int kHdrKeys = 33;
-inline constexpr int kHdrInUse = 37;
-inline constexpr int kHdrFlag = 41;
 
 // Result codes.
 inline constexpr int kErrSeek = -1;

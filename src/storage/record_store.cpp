@@ -1,5 +1,6 @@
 #include "storage/record_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,11 +17,6 @@ namespace storage {
 namespace {
 
 RecordStore& S = Store;
-
-constexpr uint8_t kEnd = 0xFF;
-constexpr uint8_t kBlankRun = 0x1F;
-constexpr uint8_t kFill = 0xEE;
-constexpr uint8_t kFirstSeq = 0x30;
 
 [[noreturn]] void Fatal(const char* message) { core::FatalError(message); }
 [[noreturn]] void FatalN(const char* format, long n) { core::FatalErrorF(format, n); }
@@ -72,23 +68,23 @@ bool PackStream(const RecCtx& rc) {
     int32_t v = rc.Val[i];
     if (v == 0) continue;
     produced = true;
-    if (i < 250) {
+    if (i < kShortIndexes) {
       PackByte(static_cast<uint8_t>(i));
     } else {
-      PackByte(static_cast<uint8_t>(249 + i / 250));
-      PackByte(static_cast<uint8_t>(i % 250));
+      PackByte(LongIndexHigh(i));
+      PackByte(LongIndexLow(i));
     }
-    uint8_t bytes[4];
+    uint8_t bytes[kValueBytes];
     PutLe32(bytes, static_cast<uint32_t>(v));
-    PackByt(bytes, 4);
+    PackByt(bytes, kValueBytes);
   }
-  PackByte(kEnd);
+  PackByte(kStreamEnd);
 
   // The stream's two marker bytes cannot stand for themselves in the text;
   // a text that holds them is stored with blanks in their place.
   auto blank = [](char c) {
     uint8_t u = static_cast<uint8_t>(c);
-    return c == ' ' || u == kBlankRun || u == kEnd;
+    return c == ' ' || u == kBlankRun || u == kStreamEnd;
   };
   int i = 0;
   while (i < rc.TxtLen && rc.Txt[i] != '\0') {
@@ -100,27 +96,30 @@ bool PackStream(const RecCtx& rc) {
     int run = 0;
     while (i < rc.TxtLen && rc.Txt[i] != '\0' && blank(rc.Txt[i])) ++run, ++i;
     if (i >= rc.TxtLen || rc.Txt[i] == '\0') break;  // trailing blanks are dropped
-    while (run > 2) {
-      int n = run < 255 ? run : 255;
+    while (run >= kLongRunMin) {
+      int n = run < kLongRunMax ? run : kLongRunMax;
       PackByte(kBlankRun);
       PackByte(static_cast<uint8_t>(n));
       run -= n;
     }
     while (run-- > 0) PackByte(' ');
   }
-  PackByte(kEnd);
+  PackByte(kStreamEnd);
   return produced;
 }
 
 
 }  // namespace
 
-void FormRecordKey(char* key16, const char* code, int16_t mod) {
+void FormRecordKey(std::span<char, kScreenKeyLength + 1> key, std::string_view code, int16_t mod) {
+  // Wider than any key: a reference number or instance too wide is cut,
+  // never written past the key.
   char text[48];
-  std::snprintf(text, sizeof text, "%05ld%-6.6s%04d", static_cast<long>(storage::CurRef),
-                code ? code : "", mod);
-  std::memcpy(key16, text, 15);
-  key16[15] = '\0';
+  const int code_length = static_cast<int>(std::min(code.size(), code.find('\0')));
+  std::snprintf(text, sizeof text, "%05ld%-6.*s%04d", static_cast<long>(storage::CurRef),
+                std::min(code_length, kKeyCodeLength), code.data(), mod);
+  std::memcpy(key.data(), text, kScreenKeyLength);
+  key[kScreenKeyLength] = '\0';
 }
 
 void ClrRec(RecCtx& rc) {
@@ -174,7 +173,7 @@ int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(&rc)), code ? code : "", mod);
   ClrRec(rc);
   rc.Got = 1;
-  FormRecordKey(rc.Key, code, mod);
+  FormRecordKey(rc.Key, code ? code : "", mod);
   S.rc = &rc;
   S.seq = kFirstSeq;
   S.entry = 0;
@@ -191,12 +190,12 @@ int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
 
   for (;;) {
     uint8_t b = TakeByte();
-    if (b == kEnd) break;
+    if (b == kStreamEnd) break;
     int index = b;
-    if (b >= 250) index = TakeByte() + 250 * (b - 249);
+    if (b >= kShortIndexes) index = LongIndex(b, TakeByte());
     if (index >= rc.NVal) Fatal("Numeric subscript too large in GetRec()");
-    uint8_t bytes[4];
-    UnpkByt(bytes, 4);
+    uint8_t bytes[kValueBytes];
+    UnpkByt(bytes, kValueBytes);
     rc.Val[index] = static_cast<int32_t>(GetLe32(bytes));
   }
 
@@ -204,7 +203,7 @@ int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
   int p = 0;
   for (;;) {
     uint8_t b = TakeByte();
-    if (b == kEnd) break;
+    if (b == kStreamEnd) break;
     if (b == kBlankRun) {
       int count = TakeByte();
       if (p + count - 1 > last) Fatal("String subscript too large in GetRec()");
@@ -246,7 +245,7 @@ void PutRec(RecCtx& rc, int16_t force) {
   PutLe16(S.Sr + kSrNext, 0);
   if (produced) {
     AvlRec(fresh[S.entry]);
-    std::memset(S.Sr + kSrData + S.pos, kFill, kSrDataLength - S.pos);
+    std::memset(S.Sr + kSrData + S.pos, kStreamFill, kSrDataLength - S.pos);
     PutLe16(S.Sr + kSrCrc, Crc16(S.Sr, kSrCrc));
     ++S.SrCount;
     int r = lioWrite(ScDF, fresh[S.entry], S.Sr);

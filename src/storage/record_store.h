@@ -8,26 +8,17 @@
 // chain is freed only after the key file is on the disk (the order of every
 // update's writes and waits is listed in this folder's README.md).
 //
-// Sub-record layout: 0 key (11 bytes), 11 sequence character (30h + place
-// in the chain), 12 next sub-record (16-bit LE, 0 in the last), 14 the next
-// 240 stream bytes (the last filled up with EEh), 254 CRC-16 of bytes 0-253.
+// The sub-records and the stream are laid out in record_stream_format.h.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "storage/rec_ctx.h"
+#include "storage/record_stream_format.h"
 
 namespace storage {
-
-inline constexpr int kSrKey = 0;
-inline constexpr int kSrKeyLength = 11;
-inline constexpr int kSrSeq = 11;
-inline constexpr int kSrNext = 12;
-inline constexpr int kSrData = 14;
-inline constexpr int kSrDataLength = 240;
-inline constexpr int kSrCrc = 254;
-inline constexpr int kSrSize = 256;
-inline constexpr int kMaxValues = 1000;
 
 // The one sub-record buffer and the stream position shared by GetRec,
 // PutRec and EraRec (which never nest).
@@ -56,8 +47,8 @@ void UnpkByt(void* destination, int n);
 // record key begins with it.
 inline int32_t CurRef = 0;
 
-// The key of record `code` of the selected return: reference number (5
-// digits), code (6 characters, blank-padded) and `mod` (4 digits).
-void FormRecordKey(char* key16, const char* code, int16_t mod);
+// The key of record `code` of the selected return (record_key_format.h):
+// reference number, code (cut or blank-padded to 6) and `mod`.
+void FormRecordKey(std::span<char, kScreenKeyLength + 1> key, std::string_view code, int16_t mod);
 
 }  // namespace storage

@@ -185,7 +185,7 @@ struct Repairer {
     const FileImage& df = in.data;
     for (int32_t n = 1; n <= df.Records(); ++n) {
       const uint8_t* s = df.Record(n);
-      if (claimed[n] || s[kSrSeq] != 0x30 || !Digits(s, 5)) continue;
+      if (claimed[n] || s[kSrSeq] != kFirstSeq || !Digits(s, 5)) continue;
       if (Crc16(s, kSrCrc) != GetLe16(s + kSrCrc)) continue;
       std::string prefix(reinterpret_cast<const char*>(s), kSrKeyLength);
       if (prefixes.count(prefix)) continue;
@@ -208,7 +208,7 @@ struct Repairer {
       else
         rep.dropped.push_back(Say("sub-record %d (\"%s\", part %d): belongs to no complete chain", n,
                                   Printable(std::string(reinterpret_cast<const char*>(s), kSrKeyLength)).c_str(),
-                                  s[kSrSeq] - 0x30 + 1));
+                                  s[kSrSeq] - kFirstSeq + 1));
     }
   }
 
@@ -282,7 +282,7 @@ struct Repairer {
     for (const KeyEntry& k : in.search_tree.keys)
       if (IsEndKey(k.key) && keys.count(k.key)) keys[k.key] = k.value;
     for (const auto& [key, r] : kept) {
-      if (r.Code() != kTaxpayerCode || key.compare(11, 4, "0000") != 0) continue;
+      if (r.Code() != kTaxpayerCode || !IsFirstInstance(key)) continue;
       std::string sk = TaxpayerSearchKey(r);
       if (IsEndKey(sk)) {
         rep.dropped.push_back(Say("return %05ld: its search key \"%s\" cannot be filed", r.Ref(), Printable(sk).c_str()));
@@ -312,7 +312,7 @@ struct Repairer {
     const FileImage& f = in.preparers;
     const bool header_sound = f.h.flag == 0 && f.h.kind == kDataFileKind && f.h.in_use >= 0 &&
                               f.h.free_list >= 0 && f.h.root >= 0 && f.h.keys >= 0;
-    if (f.Records() >= kPreparers && header_sound && f.bytes.size() == kHeaderSize + size_t{192} * f.Records())
+    if (f.Records() >= kPreparers && header_sound && f.bytes.size() == kHeaderSize + size_t{kPreparerSize} * f.Records())
       return true;
     std::vector<uint8_t> out(f.bytes.begin(), f.bytes.begin() + kHeaderSize + int64_t{f.Records()} * kPreparerSize);
     if (f.Records() < kPreparers) {

@@ -159,7 +159,7 @@ TEST_F(InstanceTest, ADamagedKeyPageStopsTheInstanceListsWithTheirMessages) {
   {
     std::fstream f(install_.dir() + "/" + storage::kScreenKeysName,
                    std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(128 + int64_t{root - 1} * storage::PageSize(storage::kScreenKeyLength));
+    f.seekp(128 + int64_t{root - 1} * storage::KeyPageSize(storage::kScreenKeyLength));
     f.put(0);  // a page claiming no keys
   }
   EXPECT_EXIT(

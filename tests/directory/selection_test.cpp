@@ -195,7 +195,7 @@ void PokePage(const std::string& dir, const char* name, int page_length, int32_t
 // A damaged page met while the list is fetched stops the program with the
 // scan's message; a list cut short would hide returns without a word.
 TEST_F(ReturnListTest, ADamagedPageOfTheSearchFileStopsTheListWithTheScansMessage) {
-  constexpr int kPage = storage::PageSize(storage::kSearchKeyLength);
+  constexpr int kPage = storage::KeyPageSize(storage::kSearchKeyLength);
   const int kl = storage::kSearchKeyLength;
   struct Case {
     const char* damage;

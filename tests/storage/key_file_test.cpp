@@ -420,7 +420,7 @@ TEST_F(KeyFileTest, ASplitOnADamagedFreeListWritesNothing) {
     PutLe32(&f[kHdrFreeList], static_cast<uint32_t>(c.free_list));
     PutLe32(&f[kHdrInUse], static_cast<uint32_t>(c.in_use));
     if (c.free_page_2) {
-      std::vector<uint8_t> page(PageSize(6), 0);
+      std::vector<uint8_t> page(KeyPageSize(6), 0);
       PutLe32(page.data(), 2);
       f.insert(f.end(), page.begin(), page.end());
     }

@@ -145,22 +145,27 @@ std::vector<uint8_t> MakeTextBlock(int field_count, const std::string& record,
                                    const std::vector<uint8_t>& stream) {
   std::vector<uint8_t> block;
   block.push_back(static_cast<uint8_t>(field_count));
-  for (size_t i = 0; i < 6; ++i) block.push_back(static_cast<uint8_t>(i < record.size() ? record[i] : ' '));
+  for (size_t i = 0; i < fields::kTextBlockCodeLength; ++i)
+    block.push_back(static_cast<uint8_t>(i < record.size() ? record[i] : ' '));
   block.push_back(0);
+  static_assert(fields::kTextBlockCode + fields::kTextBlockCodeLength + 1 == fields::kTextBlockStream);
   block.insert(block.end(), stream.begin(), stream.end());
   block.push_back(0);
   return block;
 }
 
-std::array<uint8_t, 6> PackField(const FieldSpec& f) {
-  unsigned w0 = (static_cast<unsigned>(f.col) & 0x7Fu) | ((static_cast<unsigned>(f.row) & 0x1Fu) << 7) |
-                ((static_cast<unsigned>(f.check) & 0x0Fu) << 12);
-  unsigned w1 = (static_cast<unsigned>(f.width) & 0x7Fu) | ((static_cast<unsigned>(f.sub) & 0x1FFu) << 7);
-  unsigned b4 = (static_cast<unsigned>(f.entry) & 3u) | (f.upper ? 4u : 0u) |
-                ((static_cast<unsigned>(f.type) & 0x1Fu) << 3);
-  return {static_cast<uint8_t>(w0 & 0xFF), static_cast<uint8_t>(w0 >> 8),
-          static_cast<uint8_t>(w1 & 0xFF), static_cast<uint8_t>(w1 >> 8),
-          static_cast<uint8_t>(b4),        static_cast<uint8_t>(f.byte5 & 0xFF)};
+std::array<uint8_t, fields::kDescriptorSize> PackField(const FieldSpec& f) {
+  fields::FieldDescriptor d;
+  d.column = static_cast<unsigned>(f.col);
+  d.row = static_cast<unsigned>(f.row);
+  d.check = static_cast<unsigned>(f.check);
+  d.width = static_cast<unsigned>(f.width);
+  d.subscript = static_cast<unsigned>(f.sub);
+  d.entry = static_cast<unsigned>(f.entry);
+  d.upper = f.upper;
+  d.type = static_cast<unsigned>(f.type);
+  d.byte5 = static_cast<unsigned>(f.byte5);
+  return fields::PackDescriptor(d);
 }
 
 }  // namespace screenc

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/field_descriptor_format.h"
 #include "screenc/screen_source.h"
 
 namespace screenc {
@@ -51,9 +52,7 @@ bool PackScreenText(const std::array<std::string, kTextRows>& rows, std::vector<
 std::vector<uint8_t> MakeTextBlock(int field_count, const std::string& record,
                                    const std::vector<uint8_t>& stream);
 
-// The six bytes of a field descriptor: bytes 0-1 (little-endian) column in
-// bits 0-6, row 7-11, check code 12-15; bytes 2-3 width in bits 0-6,
-// subscript 7-15; byte 4 entry bits 0-1, upper case 2, type 3-7; byte 5 as given.
-std::array<uint8_t, 6> PackField(const FieldSpec& f);
+// The six bytes of a field descriptor (fields/field_descriptor_format.h).
+std::array<uint8_t, fields::kDescriptorSize> PackField(const FieldSpec& f);
 
 }  // namespace screenc

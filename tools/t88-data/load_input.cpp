@@ -181,10 +181,11 @@ bool ReadRecord(const Json& j, long ref, LoadRecord& rec, std::string& why) {
   if (instance.empty() && s.instances) return Fail(why, at, "this form needs an instance letter A to Z");
   rec.code6 = code5 + (instance.empty() ? " " : instance);
   if (j.contains("key")) {
-    char key[32];
-    std::snprintf(key, sizeof key, "%05ld%s0000", ref, rec.code6.c_str());
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%05ld", ref);
+    const std::string key = digits + rec.code6 + std::string(storage::kFirstInstance);
     if (!j["key"].is_string() || j["key"].get<std::string>() != key)
-      return Fail(why, at, Say("\"key\" is not %s, the key of this record", key));
+      return Fail(why, at, Say("\"key\" is not %s, the key of this record", key.c_str()));
   }
 
   rec.values.assign(static_cast<size_t>(storage::ValueCountFor(rec.code6)), 0);
@@ -279,7 +280,7 @@ bool ReadReturn(const Json& j, LoadReturn& ret, std::string& why) {
     if (ret.records[i].code6 == storage::kTaxpayerCode) std::swap(ret.records[0], ret.records[i]), tp = &ret.records[0];
   at.code = "0010";
   if (!tp) return Fail(why, Place{ref, "", ""}, "no taxpayer record (code 0010)");
-  ret.search_key = tp->text.substr(0, directory::kSearchKeyWidth);
+  ret.search_key = tp->text.substr(storage::TpOffset(storage::kTpSearchKey), storage::kTpSearchKeyWidth);
   // A key starting with a blank or "~" would sort among the name-search
   // file's end entries, as the Taxpayer Information screen refuses it.
   if (ret.search_key[0] == ' ')

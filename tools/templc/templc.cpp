@@ -1,8 +1,8 @@
 // templc: compiles the readable print templates of data/templates into the
 // byte code the print interpreter runs, as constant data in a generated C++
-// source and header. A host tool of the build; it shares no code with the
-// program, so it reads the source format described in
-// data/templates/README.md and nothing else.
+// source and header. A host tool of the build: it reads the source format
+// described in data/templates/README.md, and shares with the program only
+// the byte code's layout and the variables' areas (printing/template_format.h).
 //
 //   templc [--names LIST] OUT_DIR FILE.tpl...
 //
@@ -23,43 +23,18 @@
 #include <string>
 #include <vector>
 
+#include "printing/template_format.h"
+
 namespace {
 
-constexpr int kMaxColumns = 73;    // the printer adds its 5-column margin
-constexpr int kMaxOperand = 126 - 32;  // operand bytes stay printable
-constexpr int kMaxPicture = 80;
+using printing::kMaxOperand;
+using printing::kMaxPicture;
+constexpr int kMaxColumns = printing::kFormColumns;  // the printer adds its 5-column margin
 
 // Sizes of the areas the variables are bound to, so that a template that
 // reaches past one is refused here rather than read past at print time.
-// One line a variable: two areas of the same size are still two areas.
-// NOLINTBEGIN(bugprone-branch-clone)
-int StringAreaSize(char v) {
-  switch (v) {
-    case 'f': return 512;
-    case 'a': return 512;
-    case 'b': return 100;
-    case 'd': return 175;
-    case 'c': return 131;
-    case 'g': return 512;
-    case 'h': return 512;
-    case 'n': return 76;
-    case 'w': return 200;
-    default: return 0;
-  }
-}
-int NumericAreaSize(char v) {
-  switch (v) {
-    case 'F': return 130;
-    case 'A': return 280;
-    case 'B': return 270;
-    case 'D': return 4;
-    case 'G': return 130;
-    case 'H': return 130;
-    case 'W': return 128;
-    default: return 0;
-  }
-}
-// NOLINTEND(bugprone-branch-clone)
+int StringAreaSize(char v) { return printing::IsTextVariable(v) ? printing::AreaSize(v) : 0; }
+int NumericAreaSize(char v) { return printing::IsNumberVariable(v) ? printing::AreaSize(v) : 0; }
 
 // A named place of a variable area: a record field from the names list, or
 // a place the template names itself with a "name" line.
@@ -102,9 +77,9 @@ struct Compiler {
   }
 };
 
-void Operand(std::vector<uint8_t>& out, int n) { out.push_back(static_cast<uint8_t>(n + 32)); }
+void Operand(std::vector<uint8_t>& out, int n) { out.push_back(static_cast<uint8_t>(n + printing::kOperandBias)); }
 
-bool IsFillChar(char c) { return c == ' ' || c == '*' || c == '.'; }
+bool IsFillChar(char c) { return printing::IsFillCode(c); }
 
 // Plain text of a line: runs of three or more blanks, asterisks or dots
 // become fills, everything else literals.
@@ -115,7 +90,7 @@ void EmitText(Compiler& cc, std::vector<uint8_t>& out, const std::string& text) 
     size_t at = 0;
     while (at < literal.size()) {
       size_t n = std::min(literal.size() - at, static_cast<size_t>(kMaxOperand));
-      out.push_back('$');
+      out.push_back(printing::kCodeLiteral);
       Operand(out, static_cast<int>(n));
       out.insert(out.end(), literal.begin() + at, literal.begin() + at + n);
       at += n;
@@ -210,17 +185,145 @@ bool LookUp(Compiler& cc, char v, const std::string& name, bool numeric, Place& 
 
 // "+" code in front of a variable whose offset or index reaches 64 or more.
 int EmitSubscript(std::vector<uint8_t>& out, int position) {
-  if (position >= 64) {
-    out.push_back('+');
-    Operand(out, position / 64);
+  if (position >= printing::kSubscriptStep) {
+    out.push_back(printing::kCodeSubscript);
+    Operand(out, position / printing::kSubscriptStep);
   }
-  return position % 64;
+  return position % printing::kSubscriptStep;
+}
+
+// The items in braces. Each returns the columns it occupies, -1 on error;
+// `at` is where the item's operands start.
+
+// {=PICTURE}: the picture of the numbers that follow.
+int EmitPicture(Compiler& cc, std::vector<uint8_t>& out, const std::string& picture) {
+  if (picture.empty() || static_cast<int>(picture.size()) > kMaxPicture) {
+    cc.Error("picture must have 1 to 80 characters");
+    return -1;
+  }
+  out.push_back(printing::kCodePicture);
+  Operand(out, static_cast<int>(picture.size()));
+  out.insert(out.end(), picture.begin(), picture.end());
+  cc.picture_length = static_cast<int>(picture.size());
+  return 0;
+}
+
+// {$TEXT}: one literal, blanks included.
+int EmitLiteral(Compiler& cc, std::vector<uint8_t>& out, const std::string& text) {
+  if (text.empty() || static_cast<int>(text.size()) > kMaxOperand) {
+    cc.Error("literal must have 1 to 94 characters");
+    return -1;
+  }
+  out.push_back(printing::kCodeLiteral);
+  Operand(out, static_cast<int>(text.size()));
+  out.insert(out.end(), text.begin(), text.end());
+  return static_cast<int>(text.size());
+}
+
+// { N}, {*N}, {.N}: a fill, in as many codes as the operand's limit needs.
+int EmitFill(Compiler& cc, std::vector<uint8_t>& out, const std::string& item) {
+  const char c = item[0];
+  size_t at = 1;
+  int n = 0;
+  if (!ParseNumber(item, at, n) || at != item.size() || n < 1) {
+    cc.Error("fill wants a count: {" + std::string(1, c) + "N}");
+    return -1;
+  }
+  int total = n;
+  while (n > 0) {
+    int k = std::min(n, kMaxOperand);
+    out.push_back(static_cast<uint8_t>(c));
+    Operand(out, k);
+    n -= k;
+  }
+  return total;
+}
+
+// {x OFFSET,LENGTH}, {x NAME} or {x NAME,LENGTH}.
+int EmitStringVariable(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, char c, size_t at) {
+  int offset = 0, length = 0;
+  std::string name;
+  if (ParseName(item, at, name)) {
+    // The name's offset, its length unless given.
+    Place place;
+    if (!LookUp(cc, c, name, false, place)) return -1;
+    offset = place.at;
+    length = place.length;
+    if (at < item.size() && item[at] == ',') {
+      ++at;
+      if (!ParseNumber(item, at, length)) length = -1;
+    }
+    if (at != item.size() || length < 1 || length > kMaxOperand) {
+      cc.Error("string variable wants {x NAME} or {x NAME,LENGTH}, a length of 1 to 94");
+      return -1;
+    }
+  } else if (!ParseNumber(item, at, offset) || at >= item.size() || item[at] != ',') {
+    cc.Error("string variable wants {x OFFSET,LENGTH}");
+    return -1;
+  } else {
+    ++at;
+    if (!ParseNumber(item, at, length) || at != item.size() || length < 1 || length > kMaxOperand) {
+      cc.Error("string variable wants a length of 1 to 94");
+      return -1;
+    }
+  }
+  int size = StringAreaSize(c);
+  if (size == 0) {
+    cc.Error(std::string("unbound string variable ") + c);
+    return -1;
+  }
+  if (offset + length > size) {
+    cc.Error(std::string("string variable ") + c + " reaches past its area");
+    return -1;
+  }
+  int low = EmitSubscript(out, offset);
+  out.push_back(static_cast<uint8_t>(c));
+  Operand(out, length);
+  Operand(out, low);
+  return length;
+}
+
+// {X INDEX} or {X NAME}, and with @ in front ({@X ...}) printed also when 0.
+int EmitNumericVariable(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, char c, size_t at,
+                        bool force) {
+  int index = 0;
+  std::string name;
+  if (ParseName(item, at, name)) {
+    Place place;
+    if (!LookUp(cc, c, name, true, place)) return -1;
+    index = place.at;
+    if (at != item.size()) {
+      cc.Error("numeric variable wants {X NAME}");
+      return -1;
+    }
+  } else if (!ParseNumber(item, at, index) || at != item.size()) {
+    cc.Error("numeric variable wants {X INDEX} or {X NAME}");
+    return -1;
+  }
+  int size = NumericAreaSize(c);
+  if (size == 0) {
+    cc.Error(std::string("unbound numeric variable ") + c);
+    return -1;
+  }
+  if (index >= size) {
+    cc.Error(std::string("numeric variable ") + c + " reaches past its area");
+    return -1;
+  }
+  if (cc.picture_length < 0) {
+    cc.Error("numeric variable before the template's first picture");
+    return -1;
+  }
+  if (force) out.push_back(printing::kCodeForce);
+  int low = EmitSubscript(out, index);
+  out.push_back(static_cast<uint8_t>(c));
+  Operand(out, low);
+  return cc.picture_length;
 }
 
 // One item in braces; returns the columns it occupies, -1 on error.
 int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, bool& bar) {
   if (item == "|") {
-    out.push_back('|');
+    out.push_back(printing::kCodeSectionEnd);
     bar = true;
     return 0;
   }
@@ -229,130 +332,19 @@ int EmitItem(Compiler& cc, std::vector<uint8_t>& out, const std::string& item, b
     return -1;
   }
   char c = item[0];
-  size_t at = 1;
-  int n = 0;
-  if (c == '=') {
-    std::string picture = item.substr(1);
-    if (picture.empty() || static_cast<int>(picture.size()) > kMaxPicture) {
-      cc.Error("picture must have 1 to 80 characters");
-      return -1;
-    }
-    out.push_back('#');
-    Operand(out, static_cast<int>(picture.size()));
-    out.insert(out.end(), picture.begin(), picture.end());
-    cc.picture_length = static_cast<int>(picture.size());
-    return 0;
-  }
-  if (c == '$') {
-    std::string text = item.substr(1);
-    if (text.empty() || static_cast<int>(text.size()) > kMaxOperand) {
-      cc.Error("literal must have 1 to 94 characters");
-      return -1;
-    }
-    out.push_back('$');
-    Operand(out, static_cast<int>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-    return static_cast<int>(text.size());
-  }
-  if (IsFillChar(c)) {
-    if (!ParseNumber(item, at, n) || at != item.size() || n < 1) {
-      cc.Error("fill wants a count: {" + std::string(1, c) + "N}");
-      return -1;
-    }
-    int total = n;
-    while (n > 0) {
-      int k = std::min(n, kMaxOperand);
-      out.push_back(static_cast<uint8_t>(c));
-      Operand(out, k);
-      n -= k;
-    }
-    return total;
-  }
-  bool force = false;
+  if (c == '=') return EmitPicture(cc, out, item.substr(1));
+  if (c == '$') return EmitLiteral(cc, out, item.substr(1));
+  if (IsFillChar(c)) return EmitFill(cc, out, item);
   if (c == '@') {
-    force = true;
     if (item.size() < 2) {
       cc.Error("@ wants a numeric variable");
       return -1;
     }
     c = item[1];
-    at = 2;
-  }
-  if (c >= 'a' && c <= 'z' && !force) {
-    int offset = 0, length = 0;
-    std::string name;
-    if (ParseName(item, at, name)) {
-      // {x NAME} or {x NAME,LENGTH}: the name's offset, its length unless given.
-      Place place;
-      if (!LookUp(cc, c, name, false, place)) return -1;
-      offset = place.at;
-      length = place.length;
-      if (at < item.size() && item[at] == ',') {
-        ++at;
-        if (!ParseNumber(item, at, length)) length = -1;
-      }
-      if (at != item.size() || length < 1 || length > kMaxOperand) {
-        cc.Error("string variable wants {x NAME} or {x NAME,LENGTH}, a length of 1 to 94");
-        return -1;
-      }
-    } else if (!ParseNumber(item, at, offset) || at >= item.size() || item[at] != ',') {
-      cc.Error("string variable wants {x OFFSET,LENGTH}");
-      return -1;
-    } else {
-      ++at;
-      if (!ParseNumber(item, at, length) || at != item.size() || length < 1 || length > kMaxOperand) {
-        cc.Error("string variable wants a length of 1 to 94");
-        return -1;
-      }
-    }
-    int size = StringAreaSize(c);
-    if (size == 0) {
-      cc.Error(std::string("unbound string variable ") + c);
-      return -1;
-    }
-    if (offset + length > size) {
-      cc.Error(std::string("string variable ") + c + " reaches past its area");
-      return -1;
-    }
-    int low = EmitSubscript(out, offset);
-    out.push_back(static_cast<uint8_t>(c));
-    Operand(out, length);
-    Operand(out, low);
-    return length;
-  }
-  if (c >= 'A' && c <= 'Z') {
-    int index = 0;
-    std::string name;
-    if (ParseName(item, at, name)) {
-      Place place;
-      if (!LookUp(cc, c, name, true, place)) return -1;
-      index = place.at;
-      if (at != item.size()) {
-        cc.Error("numeric variable wants {X NAME}");
-        return -1;
-      }
-    } else if (!ParseNumber(item, at, index) || at != item.size()) {
-      cc.Error("numeric variable wants {X INDEX} or {X NAME}");
-      return -1;
-    }
-    int size = NumericAreaSize(c);
-    if (size == 0) {
-      cc.Error(std::string("unbound numeric variable ") + c);
-      return -1;
-    }
-    if (index >= size) {
-      cc.Error(std::string("numeric variable ") + c + " reaches past its area");
-      return -1;
-    }
-    if (cc.picture_length < 0) {
-      cc.Error("numeric variable before the template's first picture");
-      return -1;
-    }
-    if (force) out.push_back('@');
-    int low = EmitSubscript(out, index);
-    out.push_back(static_cast<uint8_t>(c));
-    Operand(out, low);
-    return cc.picture_length;
+    if (c >= 'A' && c <= 'Z') return EmitNumericVariable(cc, out, item, c, 2, true);
+  } else {
+    if (c >= 'a' && c <= 'z') return EmitStringVariable(cc, out, item, c, 1);
+    if (c >= 'A' && c <= 'Z') return EmitNumericVariable(cc, out, item, c, 1, false);
   }
   cc.Error("unknown item {" + item + "}");
   return -1;
@@ -403,9 +395,9 @@ void CompileLine(Compiler& cc, std::vector<uint8_t>& out, const std::string& bod
   EmitText(cc, out, text);
   column += static_cast<int>(text.size());
   if (column > kMaxColumns) {
-    cc.Error("line is " + std::to_string(column) + " columns wide, more than 73");
+    cc.Error("line is " + std::to_string(column) + " columns wide, more than " + std::to_string(kMaxColumns));
   }
-  out.push_back(0);
+  out.push_back(printing::kCodeLineEnd);
 }
 
 // "names v RECORD": from here on the variable pair v/V takes the field names
@@ -518,7 +510,7 @@ bool CompileFile(const std::string& path, const RecordNames* records, Compiled& 
   if (result.bytes.size() > 0xFFFF) cc.Error("template longer than 65535 bytes");
   if (cc.failed) return false;
   result.end = static_cast<int>(result.bytes.size());
-  result.bytes.push_back(0x7F);
+  result.bytes.push_back(printing::kCodeTemplateEnd);
   for (int start : section_starts) {
     result.bytes.push_back(static_cast<uint8_t>(start & 0xFF));
     result.bytes.push_back(static_cast<uint8_t>(start >> 8));
