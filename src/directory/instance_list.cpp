@@ -110,7 +110,8 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
                                   : storage::lioNext(storage::ScKF, key);
   // A failed step is damage, not the last instance.
   if (r < 0)
-    core::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
+    core::FatalErrorF(
+        direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
   if (r == 0 || std::strncmp(key, prefix, kFormPrefix) != 0) return 0;
   // At either end of the file the engine gives back its extreme key, which
   // may be an instance already listed: only a letter beyond the one started
