@@ -7,6 +7,7 @@
 #include "calc/exceptions.h"
 #include "core/start_settings.h"
 #include "print_fixture.h"
+#include "print_to_memory.h"
 #include "printing/form_drivers.h"
 #include "printing/print_jobs.h"
 #include "printing/template_vars.h"
@@ -69,17 +70,14 @@ class DriverTest : public PrintTest {
  public:
   void SetUp() override {
     PrintTest::SetUp();
-    printing::Print.destination = printing::kToFile;
-    printing::Print.out = open_memstream(&buffer_, &size_);
+    file_.Open();
     std::memset(printing::Print.work_text, ' ', printing::kWorkText);
     std::memset(printing::Print.work_num, 0, sizeof printing::Print.work_num);
     storage::SelRec(storage::GenRec);
     printing::BindVariables();
   }
   void TearDown() override {
-    std::fclose(printing::Print.out);
-    printing::Print.out = nullptr;
-    std::free(buffer_);
+    file_.Close();
     PrintTest::TearDown();
   }
   // Runs a driver on a fresh form as the print command does.
@@ -95,16 +93,12 @@ class DriverTest : public PrintTest {
     printing::SetFormHeader();
     printing::PrintJobs[job].driver();
   }
-  string Printed() {
-    std::fflush(printing::Print.out);
-    return string(buffer_, size_);
-  }
+  string Printed() { return file_.Written(); }
   static string W(int at, int n) { return string(printing::Print.work_text + at, n); }
   static string Header(int at, int n) { return string(printing::Print.header + at, n); }
 
  private:
-  char* buffer_ = nullptr;
-  size_t size_ = 0;
+  testing_printing::PrintToMemory file_;
 };
 
 const string kFill(1, static_cast<char>(0xAE));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "print_to_memory.h"
 #include "printing/print_output.h"
 #include "printing/print_state.h"
 
@@ -12,42 +13,14 @@ namespace {
 
 using namespace std::string_literals;
 
-// A line as the interpreter leaves it: "[...]" marks data (bit 7 set).
-std::string Marked(const std::string& s) {
-  std::string out;
-  bool data = false;
-  for (char c : s) {
-    if (c == '[') data = true;
-    else if (c == ']') data = false;
-    else out.push_back(data ? static_cast<char>(c | 0x80) : c);
-  }
-  return out;
-}
-
-printing::Sequence Seq(const std::string& bytes) {
-  printing::Sequence s{};
-  std::memcpy(s.bytes, bytes.data(), bytes.size());
-  s.length = static_cast<int16_t>(bytes.size());
-  return s;
-}
+using testing_printing::Marked;
+using testing_printing::Seq;
 
 struct LineOutTest : testing::Test {
-  char* buffer = nullptr;
-  size_t size = 0;
-  void SetUp() override {
-    printing::Print = printing::PrintState{};
-    printing::Print.destination = printing::kToFile;
-    printing::Print.out = open_memstream(&buffer, &size);
-  }
-  void TearDown() override {
-    if (printing::Print.out != nullptr) std::fclose(printing::Print.out);
-    printing::Print.out = nullptr;
-    std::free(buffer);
-  }
-  std::string Written() {
-    std::fflush(printing::Print.out);
-    return std::string(buffer, size);
-  }
+  testing_printing::PrintToMemory file;
+  void SetUp() override { file.Open(); }
+  void TearDown() override { file.Close(); }
+  std::string Written() { return file.Written(); }
 };
 
 }  // namespace

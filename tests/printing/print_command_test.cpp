@@ -27,10 +27,7 @@ class PrintCommandTest : public PrintTest {
     PrintTest::SetUp();
     // One employer on the W-2 screen; amounts of the rows in cents, of the
     // totals in dollars.
-    StoreRecord("W010", [](storage::RecCtx& rc) {
-      SetText(rc, 0, "T");
-      SetText(rc, 20, "ACME TOOL CO");
-      rc.Val[0] = 2500000;
+    StoreAcmeEmployer([](storage::RecCtx& rc) {
       rc.Val[15] = 191250;
       rc.Val[30] = 300000;
       rc.Val[12] = 25000;
@@ -72,16 +69,6 @@ class PrintCommandTest : public PrintTest {
     s += Line("");
     s += Line(string(73, '*'));
     return s + "\r\f";
-  }
-
-  void ToFile(char how, const char* name) {
-    Key(static_cast<uint8_t>(how));
-    Type(name);
-    Key('\r');
-  }
-  void Run(PrintListId list) {
-    printing::PrintCommand(list);
-    EXPECT_TRUE(platform::Headless.script.empty()) << "keys left unread";
   }
 };
 

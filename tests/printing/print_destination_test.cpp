@@ -31,11 +31,7 @@ class PrintDestinationTest : public PrintTest {
     // write instead of ending the run.
     old_pipe_ = std::signal(SIGPIPE, SIG_IGN);
     old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    StoreRecord("W010", [](storage::RecCtx& rc) {
-      SetText(rc, 0, "T");
-      SetText(rc, 20, "ACME TOOL CO");
-      rc.Val[0] = 2500000;
-    });
+    StoreAcmeEmployer();
   }
   void TearDown() override {
     ::setenv("PATH", old_path_.c_str(), 1);
@@ -43,15 +39,6 @@ class PrintDestinationTest : public PrintTest {
     PrintTest::TearDown();
   }
 
-  void Run(PrintListId list) {
-    printing::PrintCommand(list);
-    EXPECT_TRUE(platform::Headless.script.empty()) << "keys left unread";
-  }
-  void ToFile(char how, const string& name) {
-    Key(static_cast<uint8_t>(how));
-    Type(name.c_str());
-    Key('\r');
-  }
   // An "lp" made of a shell script, first on the search path.
   void Spooler(const string& script) {
     const string bin = Path("bin");

@@ -17,7 +17,9 @@
 
 #include "console/console_fixture.h"
 #include "directory/current_return.h"
+#include "printing/print_command.h"
 #include "printing/print_state.h"
+#include "shell/screen_table.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/key_file.h"
@@ -86,6 +88,32 @@ class PrintTest : public testing_console::ConsoleTest {
   }
   static void SetText(storage::RecCtx& rc, int at, const char* text) {
     std::memcpy(rc.Txt + at, text, std::strlen(text));
+  }
+
+  // The W-2 employer most print tests print: ACME TOOL CO, the taxpayer's,
+  // with 25,000.00 of compensation; `more` fills in what a test needs
+  // besides.
+  static void StoreAcmeEmployer(const std::function<void(storage::RecCtx&)>& more = {}) {
+    StoreRecord("W010", [&more](storage::RecCtx& rc) {
+      SetText(rc, 0, "T");
+      SetText(rc, 20, "ACME TOOL CO");
+      rc.Val[0] = 2500000;
+      if (more) more(rc);
+    });
+  }
+
+  // Runs the print command on the keys pushed so far, which it must read
+  // to the last.
+  void Run(printing::PrintListId list) {
+    printing::PrintCommand(list);
+    EXPECT_TRUE(platform::Headless.script.empty()) << "keys left unread";
+  }
+  // The keys that answer the destination prompt with a file: `how` (O to
+  // overwrite, A to append) and its name.
+  void ToFile(char how, const std::string& name) {
+    Key(static_cast<uint8_t>(how));
+    Type(name.c_str());
+    Key('\r');
   }
 
   void Check(std::function<void()> f) {

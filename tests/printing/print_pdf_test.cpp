@@ -24,20 +24,7 @@ class PrintPdfTest : public PrintTest {
  public:
   void SetUp() override {
     PrintTest::SetUp();
-    StoreRecord("W010", [](storage::RecCtx& rc) {
-      SetText(rc, 0, "T");
-      SetText(rc, 20, "ACME TOOL CO");
-      rc.Val[0] = 2500000;
-    });
-  }
-  void Run(PrintListId list) {
-    printing::PrintCommand(list);
-    EXPECT_TRUE(platform::Headless.script.empty()) << "keys left unread";
-  }
-  void ToFile(char how, const string& name) {
-    Key(static_cast<uint8_t>(how));
-    Type(name.c_str());
-    Key('\r');
+    StoreAcmeEmployer();
   }
   // The text pdftotext reads from the document, pages joined.
   static string PdfText(const string& path) {

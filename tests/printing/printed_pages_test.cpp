@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "print_to_memory.h"
 #include "printing/print_output.h"
 #include "printing/print_state.h"
 #include "printing/printed_pages.h"
@@ -17,24 +18,8 @@
 namespace printing {
 namespace {
 
-// A line as the interpreter leaves it: "[...]" marks data (bit 7 set).
-std::string Marked(const std::string& s) {
-  std::string out;
-  bool data = false;
-  for (char c : s) {
-    if (c == '[') data = true;
-    else if (c == ']') data = false;
-    else out.push_back(data ? static_cast<char>(c | 0x80) : c);
-  }
-  return out;
-}
-
-Sequence Seq(const std::string& bytes) {
-  Sequence s{};
-  std::memcpy(s.bytes, bytes.data(), bytes.size());
-  s.length = static_cast<int16_t>(bytes.size());
-  return s;
-}
+using testing_printing::Marked;
+using testing_printing::Seq;
 
 std::vector<PrintedPage> Render(const std::string& stream, const PrinterCodes& codes = {}) {
   return RenderPages(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(), codes);
@@ -69,8 +54,7 @@ class PrinterSetupTest : public testing::TestWithParam<PrinterSetup> {
  protected:
   void SetUp() override {
     const PrinterSetup& s = GetParam();
-    Print = PrintState{};
-    Print.destination = kToFile;
+    file_.Open();
     Print.emphasise = s.emphasise;
     Print.band_lines = s.band;
     Print.irs_copy = s.irs;
@@ -78,21 +62,12 @@ class PrinterSetupTest : public testing::TestWithParam<PrinterSetup> {
     Print.seq[kDataOff] = Seq(*s.data_on ? "\x1b" "F" : "");
     Print.seq[kBandOn] = Seq(s.band_on);
     Print.seq[kBandOff] = Seq(*s.band_on ? "\x1b" "b" : "");
-    Print.out = open_memstream(&buffer_, &size_);
   }
-  void TearDown() override {
-    std::fclose(Print.out);
-    Print.out = nullptr;
-    std::free(buffer_);
-  }
-  std::string Written() {
-    std::fflush(Print.out);
-    return std::string(buffer_, size_);
-  }
+  void TearDown() override { file_.Close(); }
+  std::string Written() { return file_.Written(); }
 
  private:
-  char* buffer_ = nullptr;
-  size_t size_ = 0;
+  testing_printing::PrintToMemory file_;
 };
 
 // Every setup draws the same text at the same columns; the data, and only

@@ -12,6 +12,7 @@
 #include "console/video.h"
 #include "platform/headless.h"
 #include "print_templates.h"
+#include "print_to_memory.h"
 #include "printing/print_state.h"
 #include "printing/template.h"
 #include "printing/template_interpreter.h"
@@ -50,32 +51,22 @@ void Assemble(Assembled& a, const std::vector<std::string>& lines,
 }
 
 struct InterpreterTest : testing::Test {
-  char* buffer = nullptr;
-  size_t size = 0;
+  testing_printing::PrintToMemory file;
   Assembled a;
   void SetUp() override {
-    printing::Print = printing::PrintState{};
-    printing::Print.destination = printing::kToFile;
-    printing::Print.out = open_memstream(&buffer, &size);
+    file.Open();
     std::memset(printing::Print.work_text, ' ', printing::kWorkText);
     printing::BindVariables();
   }
-  void TearDown() override {
-    if (printing::Print.out != nullptr) std::fclose(printing::Print.out);
-    printing::Print.out = nullptr;
-    std::free(buffer);
-    buffer = nullptr;
-    size = 0;
-  }
+  void TearDown() override { file.Close(); }
   void Use(const std::vector<std::string>& lines, const std::vector<int>& sections = {}) {
     Assemble(a, lines, sections);
     printing::Print.tmpl = &a.tmpl;
   }
   // The printed lines, margin and CR LF removed.
   std::vector<std::string> Lines() {
-    std::fflush(printing::Print.out);
     std::vector<std::string> out;
-    std::string all(buffer, size);
+    std::string all = file.Written();
     size_t at = 0;
     while (at < all.size()) {
       size_t end = all.find("\r\n", at);
@@ -87,10 +78,7 @@ struct InterpreterTest : testing::Test {
     }
     return out;
   }
-  std::string Raw() {
-    std::fflush(printing::Print.out);
-    return std::string(buffer, size);
-  }
+  std::string Raw() { return file.Written(); }
 };
 
 }  // namespace

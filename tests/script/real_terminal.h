@@ -63,6 +63,39 @@ class RealTerminal : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
+  // Waits until the installation's file `name` holds something; what it
+  // holds then, or "" after `seconds`.
+  std::string WaitForFile(const std::string& name, int seconds = 5) {
+    for (int i = 0; i < seconds * 20 && Read(name.c_str()).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return Read(name.c_str());
+  }
+
+  static std::string Program(const char* name = "t88") { return std::string(T88_BINARY_DIR) + "/" + name; }
+  // A new tmux session of `columns` x `rows` whose pane runs the shell
+  // command `command`.
+  void NewSession(const std::string& command, int columns = 80, int rows = 25,
+                  const std::string& session = "t88") {
+    Tmux("-f /dev/null new-session -d -s " + session + " -x " + std::to_string(columns) + " -y " +
+         std::to_string(rows) + " \"" + command + "\"");
+  }
+  // Runs `run` in the installation (TXDATA and TXPATH) in a new pane whose
+  // shell records the terminal's settings before (before.txt) and after
+  // (after.txt) and the exit status (status.txt, written last, when the
+  // rest is there), then says "program-ended" and keeps the pane open.
+  void StartRecorded(const std::string& run, int columns = 80, int rows = 25) {
+    NewSession("cd '" + dir_.string() + "' && stty -g > before.txt; TXDATA=. TXPATH=. " + run +
+                   "; echo \"EXIT=\\$?\" > status.tmp; stty -g > after.txt;" +
+                   " mv status.tmp status.txt; echo program-ended; sleep 30",
+               columns, rows);
+  }
+  // After a recorded run: the settings it found are back, and so is the
+  // normal screen.
+  void ExpectTerminalRestored() {
+    EXPECT_FALSE(Read("before.txt").empty());
+    EXPECT_EQ(Read("after.txt"), Read("before.txt")) << "the terminal's settings are restored";
+    EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "0\n") << "back on the normal screen";
+  }
 
   std::string socket_;
   fs::path dir_;

@@ -10,8 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/test_folder.h"
 
 namespace testing_script {
 
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 
 // A file of tests/script (a key script, a golden print).
 inline std::string ReadSource(const char* name) {
-  std::ifstream in(std::string(T88_SOURCE_DIR) + "/tests/script/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return testing_support::FileText(std::string(T88_SOURCE_DIR) + "/tests/script/" + name);
 }
 
 struct Outcome {
@@ -33,11 +31,7 @@ struct Outcome {
 class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("t88-script-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing_support::TestFolder("t88-script");
     // A new installation: the program refuses to start without its files.
     std::string init = std::string(T88_BINARY_DIR) + "/t88-data init '" + dir_.string() + "' >/dev/null";
     ASSERT_EQ(std::system(init.c_str()), 0);
@@ -61,12 +55,7 @@ class ScriptTest : public ::testing::Test {
     run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return run;
   }
-  std::string File(const char* name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string File(const char* name) { return testing_support::FileText(dir_ / name); }
   // The snapshot with this label: its 25 screen lines and the status line.
   static std::string Snap(const std::string& out, const std::string& label) {
     size_t at = out.find("=== " + label + "\n");

@@ -15,16 +15,11 @@ class SingleRun : public RealTerminal {
   // Starts the program in its own tmux session; the shell around it writes
   // the exit status to <session>.status when it ends.
   void Start(const std::string& session) {
-    std::string inner = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                        "/t88; echo \"EXIT=\\$?\" > " + session + ".status; sleep 30";
-    Tmux("-f /dev/null new-session -d -s " + session + " -x 80 -y 25 \"" + inner + "\"");
+    NewSession("cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + Program() + "; echo \"EXIT=\\$?\" > " +
+                   session + ".status; sleep 30",
+               80, 25, session);
   }
-  std::string WaitForStatus(const std::string& session) {
-    std::string name = session + ".status";
-    for (int i = 0; i < 100 && Read(name.c_str()).empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return Read(name.c_str());
-  }
+  std::string WaitForStatus(const std::string& session) { return WaitForFile(session + ".status"); }
   std::string DataBytes() {
     std::string all;
     for (const char* f : {"T88SC.KEY", "T88SC.DAT", "T88PT.SCH", "T88PR.DAT", "TOPTN.DAT"}) all += Read(f);
@@ -54,7 +49,7 @@ TEST_F(SingleRun, RepairIsRefusedBesideARunningProgram) {
   Start("t88");
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   std::string before = DataBytes();
-  std::string repair = Capture(std::string(T88_BINARY_DIR) + "/t88-data repair '" + dir_.string() +
+  std::string repair = Capture(Program("t88-data") + " repair '" + dir_.string() +
                                "' 2>&1; echo \"EXIT=$?\"");
   EXPECT_NE(repair.find("DATA FILES ARE IN USE BY ANOTHER RUN OF THE PROGRAM"), std::string::npos)
       << repair;
@@ -70,9 +65,7 @@ TEST_F(SingleRun, RepairIsRefusedBesideARunningProgram) {
 }
 
 TEST_F(SingleRun, AKilledRunLeavesNoLockBehind) {
-  std::string inner = "cd '" + dir_.string() + "' && exec env TXDATA=. TXPATH=. " +
-                      T88_BINARY_DIR + "/t88";
-  Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 \"" + inner + "\"");
+  NewSession("cd '" + dir_.string() + "' && exec env TXDATA=. TXPATH=. " + Program());
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   int pid = std::atoi(Tmux("display -p -t t88 '#{pane_pid}'").c_str());
   ASSERT_GT(pid, 0);

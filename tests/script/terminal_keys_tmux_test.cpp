@@ -16,16 +16,12 @@ class TerminalKeys : public RealTerminal {
   // for), and runs the program from it as one job with the line that
   // notes its status; that line's shell leaves Ctrl-C to the program.
   void StartInShell(const std::string& before_run) {
-    Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 'bash --norc --noprofile -i'");
+    NewSession("bash --norc --noprofile -i");
     Keys("\"cd '" + dir_.string() + "'; " + before_run +
-         "LC_ALL=C.UTF-8 TXDATA=. TXPATH=. sh -c 'trap \\\"\\\" INT; " + T88_BINARY_DIR +
-         "/t88; echo EXIT=\\$? > status.txt'\" Enter");
+         "LC_ALL=C.UTF-8 TXDATA=. TXPATH=. sh -c 'trap \\\"\\\" INT; " + Program() +
+         "; echo EXIT=\\$? > status.txt'\" Enter");
   }
-  bool WaitForStatus() {
-    for (int i = 0; i < 100 && Read("status.txt").empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return !Read("status.txt").empty();
-  }
+  bool WaitForStatus() { return !WaitForFile("status.txt").empty(); }
 };
 
 TEST_F(TerminalKeys, ControlKeysAccentsAltAndTheApplicationKeypad) {
@@ -92,9 +88,8 @@ TEST_F(TerminalKeys, TheKeypadLeftInNumericMode) {
 // terminal closes. It must see the end of input and end as on a hang-up
 // (status 129), not spin holding the installation.
 TEST_F(TerminalKeys, ATerminalLostWithoutAHangUpEndsTheProgram) {
-  std::string inner = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. setsid -w sh -c '" +
-                      T88_BINARY_DIR + "/t88; echo EXIT=\\$? > status.txt'";
-  Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 \"" + inner + "\"");
+  NewSession("cd '" + dir_.string() + "' && TXDATA=. TXPATH=. setsid -w sh -c '" + Program() +
+             "; echo EXIT=\\$? > status.txt'");
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   Tmux("kill-server");
   ASSERT_TRUE(WaitForStatus());

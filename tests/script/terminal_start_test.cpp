@@ -14,35 +14,14 @@ using testing_script::RealTerminal;
 
 class TerminalStart : public RealTerminal {
  protected:
-  // Runs t88 with the switches in a new pane; the shell then records the
-  // exit status and the terminal's settings before and after.
-  void Start(const std::string& run, int columns = 80, int rows = 25) {
-    // status.txt appears last, when everything else is written.
-    std::string inner = "cd '" + dir_.string() + "' && stty -g > before.txt; TXDATA=. TXPATH=. " +
-                        run + "; echo \"EXIT=\\$?\" > status.tmp; stty -g > after.txt;" +
-                        " mv status.tmp status.txt; sleep 30";
-    Tmux("-f /dev/null new-session -d -s t88 -x " + std::to_string(columns) + " -y " +
-         std::to_string(rows) + " \"" + inner + "\"");
-  }
   // Ends the run's pane, for another run in the same installation.
   void Restart() {
     Tmux("kill-session -t t88 2>/dev/null");
     for (const char* name : {"status.txt", "before.txt", "after.txt", "err.txt"})
       std::filesystem::remove(dir_ / name);
   }
-  std::string Program() const { return std::string(T88_BINARY_DIR) + "/t88"; }
-  // The exit status line once the run has ended; empty after ten seconds.
-  // Waits up to `seconds` for the program to end.
-  std::string Status(int seconds = 10) {
-    for (int i = 0; i < seconds * 20 && Read("status.txt").empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return Read("status.txt");
-  }
-  void ExpectTerminalRestored() {
-    EXPECT_FALSE(Read("before.txt").empty());
-    EXPECT_EQ(Read("after.txt"), Read("before.txt")) << "the terminal's settings are restored";
-    EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "0\n") << "back on the normal screen";
-  }
+  // The exit status line once the run has ended; empty after `seconds`.
+  std::string Status(int seconds = 10) { return WaitForFile("status.txt", seconds); }
   // The pane's text as one line of words.
   std::string Words() {
     std::istringstream in(Pane());
@@ -53,7 +32,7 @@ class TerminalStart : public RealTerminal {
 };
 
 TEST_F(TerminalStart, TheRecordStoreExerciseWritesToARedirectedStandardOutput) {
-  Start(Program() + " -t -t > ex.out");
+  StartRecorded(Program() + " -t -t > ex.out");
   // Thousands of stores, each waiting for the disk.
   ASSERT_EQ(Status(90), "EXIT=0\n") << Pane();
   std::string out = Read("ex.out");
@@ -66,7 +45,7 @@ TEST_F(TerminalStart, TheRecordStoreExerciseWritesToARedirectedStandardOutput) {
 }
 
 TEST_F(TerminalStart, TheScreenWorksWhileDebugLinesGoToARedirectedStandardOutput) {
-  Start(Program() + " -d4 > d.out");
+  StartRecorded(Program() + " -d4 > d.out");
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "1\n");
   Keys("F6");
@@ -106,7 +85,7 @@ TEST_F(TerminalStart, ATerminalTypeThatCannotServeIsNamedWithItsFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
     Restart();
-    Start(std::string(c.setting) + " " + Program() + " 2> err.txt");
+    StartRecorded(std::string(c.setting) + " " + Program() + " 2> err.txt");
     EXPECT_EQ(Status(), "EXIT=1\n") << Pane();
     EXPECT_NE(Read("err.txt").find(c.message), std::string::npos) << Read("err.txt");
     ExpectTerminalRestored();
@@ -114,7 +93,7 @@ TEST_F(TerminalStart, ATerminalTypeThatCannotServeIsNamedWithItsFault) {
 }
 
 TEST_F(TerminalStart, TheTooSmallMessageFollowsTheWindowAndWrapsToIt) {
-  Start(Program(), 60, 20);
+  StartRecorded(Program(), 60, 20);
   ASSERT_TRUE(WaitFor("This terminal has 60 columns and 20 rows; t88 needs 80 x 25.")) << Pane();
   Tmux("resize-window -t t88 -x 70 -y 24");
   ASSERT_TRUE(WaitFor("This terminal has 70 columns and 24 rows; t88 needs 80 x 25.")) << Pane();
@@ -134,7 +113,7 @@ TEST_F(TerminalStart, TheTooSmallMessageFollowsTheWindowAndWrapsToIt) {
 }
 
 TEST_F(TerminalStart, ATerminationSignalKeepsWhatWasTypedOnTheScreen) {
-  Start("sh -c 'echo \\$\\$ > t88.pid; exec " + Program() + "'");
+  StartRecorded("sh -c 'echo \\$\\$ > t88.pid; exec " + Program() + "'");
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   std::string keys = testing_script::ReadSource("whole_return.keys");
   std::istringstream in(keys.substr(0, keys.find("\ntype 2\n") + 8) + "key F6\ntype ACME TOOL\n");
@@ -153,7 +132,7 @@ TEST_F(TerminalStart, ATerminationSignalKeepsWhatWasTypedOnTheScreen) {
 
   // The next run finds the employer on the worksheet.
   Restart();
-  Start(Program());
+  StartRecorded(Program());
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   Keys("F1");
   Keys("-l TPI");

@@ -25,17 +25,14 @@ class RealTerminalPrint : public RealTerminal {
     // The computed joint return of the whole-return script, on file.
     std::ofstream(dir_ / "keys.txt")
         << testing_script::ReadSource("whole_return.keys") << "key F1 End Enter\ntype y\n";
-    std::string setup = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                        "/t88-script --ascii keys.txt >/dev/null 2>&1";
+    std::string setup = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + Program("t88-script") +
+                        " --ascii keys.txt >/dev/null 2>&1";
     ASSERT_EQ(std::system(setup.c_str()), 0);
   }
   // Starts the program with `env` in front; the pane's shell records the
   // exit status and the terminal's settings before and after.
   void Start(const std::string& env) {
-    std::string inner = "cd '" + dir_.string() + "' && stty -g > before.txt; " + env +
-                        " TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                        "/t88; echo \"EXIT=\\$?\" > status.txt; stty -g > after.txt; sleep 30";
-    Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 \"" + inner + "\"");
+    StartRecorded(env + " " + Program());
     ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   }
   // Selects return 101 and asks for an IRS copy of Form 1040 on the
@@ -59,9 +56,7 @@ class RealTerminalPrint : public RealTerminal {
     Keys("F1 End Enter");
     ASSERT_TRUE(WaitFor("Exit to Operating System (Y/N)?")) << Pane();
     Keys("y");
-    for (int i = 0; i < 100 && Read("after.txt").empty(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(Read("status.txt"), "EXIT=0\n");
+    EXPECT_EQ(WaitForFile("status.txt"), "EXIT=0\n");
     EXPECT_EQ(Read("after.txt"), Read("before.txt")) << "the terminal's settings are restored";
   }
 };

@@ -9,10 +9,7 @@ using testing_script::RealTerminal;
 TEST_F(RealTerminal, PageThroughOpenTheMenuAndExit) {
   // The shell in the pane keeps the terminal's settings before and after
   // the run, and the exit status.
-  std::string inner = "cd '" + dir_.string() + "' && stty -g > before.txt; TXDATA=. TXPATH=. " +
-                      T88_BINARY_DIR + "/t88; echo \"EXIT=\\$?\" > status.txt; stty -g > after.txt;" +
-                      " echo program-ended; sleep 30";
-  Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 25 \"" + inner + "\"");
+  StartRecorded(Program());
   ASSERT_TRUE(WaitFor("Federal Income Tax Return Preparation")) << Pane();
   EXPECT_TRUE(WaitFor("F1=MENU    F5=PGUP    F6=PGDN"));
   EXPECT_NE(Pane().find("1988 Q.02"), std::string::npos);
@@ -48,16 +45,12 @@ TEST_F(RealTerminal, PageThroughOpenTheMenuAndExit) {
   Keys("y");
   ASSERT_TRUE(WaitFor("program-ended")) << Pane();
   EXPECT_EQ(Read("status.txt"), "EXIT=0\n");
-  EXPECT_EQ(Read("after.txt"), Read("before.txt")) << "the terminal's settings are restored";
-  EXPECT_FALSE(Read("before.txt").empty());
-  EXPECT_EQ(Tmux("display -p -t t88 '#{alternate_on}'"), "0\n") << "back on the normal screen";
+  ExpectTerminalRestored();
   EXPECT_EQ(Pane().find("1988 Q.02"), std::string::npos) << Pane();
 }
 
 TEST_F(RealTerminal, ATerminalTooSmallWaitsUntilItIsLargeEnough) {
-  std::string inner = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                      "/t88; echo \"EXIT=\\$?\" > status.txt; sleep 30";
-  Tmux("-f /dev/null new-session -d -s t88 -x 80 -y 24 \"" + inner + "\"");
+  StartRecorded(Program(), 80, 24);
   ASSERT_TRUE(WaitFor("t88 needs 80 x 25")) << Pane();
   Keys("F6");  // not acted on while the screens cannot be shown
   Tmux("resize-window -t t88 -x 80 -y 25");
@@ -65,9 +58,7 @@ TEST_F(RealTerminal, ATerminalTooSmallWaitsUntilItIsLargeEnough) {
   Keys("F1 End Enter");
   ASSERT_TRUE(WaitFor("(Y/N)?")) << Pane();
   Keys("Y");
-  for (int i = 0; i < 100 && Read("status.txt").empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(Read("status.txt"), "EXIT=0\n");
+  EXPECT_EQ(WaitForFile("status.txt"), "EXIT=0\n");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "storage/installation.h"
 #include "storage/record_file.h"
 #include "storage/repair.h"
+#include "storage_fixture.h"
 
 namespace testing_storage {
 
@@ -75,6 +76,20 @@ ChildEnd InChild(const std::string& dir, Body body, long kill_after_ns = 0) {
   return end;
 }
 
+// A dry run of the session in a child on a file layer that only counts
+// its calls: `count` puts the layer in, `calls` is its count, which the
+// child sends back in place of the steps (in ChildEnd::completed).
+template <typename Count>
+ChildEnd CountCalls(const std::string& dir, Count count, const long& calls,
+                    const std::vector<Op>& ops = SessionOps()) {
+  return InChild(dir, [&](int fd) {
+    count();
+    RunSession(-1, ops);
+    int n = static_cast<int>(calls);
+    if (::write(fd, &n, sizeof n) != sizeof n) _exit(9);
+  });
+}
+
 // Whether the program would start on these files: 0 all open, -6 some
 // file refused as interrupted, or the first other code.
 inline int StartCode(const std::string& dir) {
@@ -112,6 +127,19 @@ inline std::string Afterwards(const std::string& dir, int completed, bool may_lo
   }
   return CompareWithModel(in, completed, may_lose, ops);
 }
+
+// The tests of runs in a child: each run on a new installation of its own.
+class ChildRunTest : public StorageTest {
+ protected:
+  // A new installation in the folder `name` of the scratch directory,
+  // made again from nothing.
+  std::string Fresh(const char* name) {
+    std::string d = dir_.path() + "/" + name;
+    std::system(("rm -rf " + d + " && mkdir -p " + d).c_str());
+    EXPECT_TRUE(storage::CreateInstallation(d).ok);
+    return d;
+  }
+};
 
 inline long EnvNumber(const char* name, long fallback) {
   const char* v = std::getenv(name);

@@ -79,15 +79,7 @@ struct NthCallFails {
   }
 };
 
-class FaultTest : public StorageTest {
- protected:
-  std::string Fresh(const char* name) {
-    std::string d = dir_.path() + "/" + name;
-    std::system(("rm -rf " + d + " && mkdir -p " + d).c_str());
-    EXPECT_TRUE(storage::CreateInstallation(d).ok);
-    return d;
-  }
-};
+class FaultTest : public ChildRunTest {};
 
 TEST_F(FaultTest, TheSessionItselfEndsCleanWithTheModelsContent) {
   std::string d = Fresh("plain");
@@ -105,12 +97,7 @@ TEST_F(FaultTest, TheSessionItselfEndsCleanWithTheModelsContent) {
 TEST_F(FaultTest, EveryReadAndWriteOfTheSessionFailingInTurn) {
   std::string d = Fresh("count");
   long total = 0;
-  ChildEnd dry = InChild(d, [](int fd) {
-    NthCallFails::Install(0, NthCallFails::kError);
-    RunSession(-1);
-    int n = static_cast<int>(NthCallFails::calls);
-    if (::write(fd, &n, sizeof n) != sizeof n) _exit(9);
-  });
+  ChildEnd dry = CountCalls(d, [] { NthCallFails::Install(0, NthCallFails::kError); }, NthCallFails::calls);
   ASSERT_EQ(dry.status, 0) << dry.message;
   // The dry run sent the call count in place of the steps.
   total = dry.completed;

@@ -28,15 +28,7 @@ const Session kSessions[] = {
     {"many returns", ReturnsOps},
 };
 
-class PowerCutTest : public StorageTest {
- protected:
-  std::string Fresh(const char* name) {
-    std::string d = dir_.path() + "/" + name;
-    std::system(("rm -rf " + d + " && mkdir -p " + d).c_str());
-    EXPECT_TRUE(storage::CreateInstallation(d).ok);
-    return d;
-  }
-};
+class PowerCutTest : public ChildRunTest {};
 
 // T88_POWER_CUTS sets the cut points per session (spread over its writes
 // and flushes, each with its own seed; past the number of calls they go
@@ -48,12 +40,7 @@ TEST_F(PowerCutTest, EverySessionCutAtManyPoints) {
     const Session& session = kSessions[si];
     const std::vector<Op>& ops = session.ops();
     std::string d = Fresh("count");
-    ChildEnd dry = InChild(d, [&ops](int fd) {
-      PowerCut::Install(0, 0);
-      RunSession(-1, ops);
-      int n = static_cast<int>(PowerCut::calls);
-      if (::write(fd, &n, sizeof n) != sizeof n) _exit(9);
-    });
+    ChildEnd dry = CountCalls(d, [] { PowerCut::Install(0, 0); }, PowerCut::calls, ops);
     ASSERT_EQ(dry.status, 0) << dry.message;
     long calls = dry.completed;  // the dry run sent its call count
     ASSERT_GT(calls, 50);

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/test_folder.h"
 #include "t88_version.h"
 
 namespace {
@@ -24,10 +24,7 @@ struct Result {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("t88-cmdline-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing_support::TestFolder("t88-cmdline");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -45,12 +42,7 @@ class CommandLine : public ::testing::Test {
     fs::remove(dir_ / ".err");
     return r;
   }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const fs::path& p) { return testing_support::FileText(p); }
   static std::string Program(const char* name) { return std::string(T88_BINARY_DIR) + "/" + name; }
 
   fs::path dir_;

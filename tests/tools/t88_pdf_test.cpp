@@ -10,11 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "storage/options.h"
 #include "support/pdf_reader.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ const std::string kEmphasised = "     Wages \x1b" "E80,000\x1b" "F\r\n\r\f";
 class T88Pdf : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("t88-pdf-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing_support::TestFolder("t88-pdf");
     Write("in.prn", kEmphasised);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -44,12 +41,7 @@ class T88Pdf : public ::testing::Test {
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) { return testing_support::FileText(dir_ / name); }
   // An options file whose setup emphasises data with ESC E and ESC F.
   void WriteOptions(const std::string& name, bool emphasise = true) {
     uint8_t opt[storage::kOptSize] = {};

@@ -13,39 +13,32 @@
 #include <string>
 #include <vector>
 
+#include "../tool_usage.h"
 #include "platform/file_path.h"
 #include "printing/pdf_document.h"
 #include "printing/pdf_output.h"
 #include "printing/printed_pages.h"
-#include "shell/long_options.h"
 #include "storage/data_files.h"
 #include "storage/options.h"
 
 namespace {
 
-constexpr const char kUsage[] =
+constexpr tools::ToolText kText = {
+    "t88-pdf",
     "usage: t88-pdf [--options FILE | --no-options] IN OUT.pdf\n"
-    "       t88-pdf --help | --version\n";
+    "       t88-pdf --help | --version\n",
+    "Draws a print file of t88 (the printer's byte stream) as a PDF, as printing to a\n"
+    "file named *.pdf does: US Letter, 10 characters and 6 lines an inch, a new page at\n"
+    "every form feed and after 66 lines, emphasised data in bold, banded lines shaded.\n"
+    "IN may be - for standard input; OUT must end in .pdf.\n"
+    "  --options FILE  take the printer sequences from this options file\n"
+    "  --no-options    know no printer sequences (overstruck data is still bold)\n"
+    "Without either, TOPTN.DAT in the TXPATH directory (default .) is read when it exists.\n"
+    "Exit status: 0 written, 1 a file could not be read or written, 2 wrong arguments.\n"
+    "See t88-pdf(1).\n",
+};
 
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-void Help() {
-  std::fputs(kUsage, stdout);
-  std::fputs(
-      "Draws a print file of t88 (the printer's byte stream) as a PDF, as printing to a\n"
-      "file named *.pdf does: US Letter, 10 characters and 6 lines an inch, a new page at\n"
-      "every form feed and after 66 lines, emphasised data in bold, banded lines shaded.\n"
-      "IN may be - for standard input; OUT must end in .pdf.\n"
-      "  --options FILE  take the printer sequences from this options file\n"
-      "  --no-options    know no printer sequences (overstruck data is still bold)\n"
-      "Without either, TOPTN.DAT in the TXPATH directory (default .) is read when it exists.\n"
-      "Exit status: 0 written, 1 a file could not be read or written, 2 wrong arguments.\n"
-      "See t88-pdf(1).\n",
-      stdout);
-}
+int Usage() { return tools::Usage(kText); }
 
 bool Fail(const std::string& what, const char* reason) {
   std::fprintf(stderr, "t88-pdf: %s: %s\n", what.c_str(), reason);
@@ -143,14 +136,7 @@ int main(int argc, char** argv) {
   std::vector<const char*> names;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
-    if (std::strcmp(a, "--help") == 0) {
-      Help();
-      return 0;
-    }
-    if (std::strcmp(a, "--version") == 0) {
-      shell::PrintVersion(stdout, "t88-pdf");
-      return 0;
-    }
+    if (int status = tools::AnswerHelpOrVersion(kText, a); status >= 0) return status;
     if (std::strcmp(a, "--options") == 0) {
       if (++i == argc) return Usage();
       options = argv[i];

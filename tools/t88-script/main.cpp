@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "../tool_usage.h"
 #include "platform/cell_screen.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
-#include "shell/long_options.h"
 #include "shell/startup.h"
 
 namespace {
@@ -69,41 +69,30 @@ void Snapshot(int mark) {
   std::fflush(out);
 }
 
-constexpr const char kUsage[] =
+constexpr tools::ToolText kText = {
+    "t88-script",
     "usage: t88-script [--attributes] [--ascii] [--mono] [--out FILE] SCRIPT [PROGRAM ARGUMENTS...]\n"
-    "       t88-script --help | --version\n";
+    "       t88-script --help | --version\n",
+    "Runs t88 on a key script instead of a keyboard and writes snapshots of the screen.\n"
+    "  --attributes  add 25 lines of cell attributes (hexadecimal) to every snapshot\n"
+    "  --ascii       write the screen's characters as their ASCII fallback, not UTF-8\n"
+    "  --mono        run as on a terminal without colours\n"
+    "  --out FILE    write the snapshots to FILE instead of standard output\n"
+    "Script steps, one a line (# starts a comment): key NAME[*N]..., type TEXT, snap [LABEL],\n"
+    "break, signal TERM|HUP.\n"
+    "Exit status: the program's own, 2 for a script that cannot be read, 3 when the script\n"
+    "runs out while the program waits for a key. See t88-script(1).\n",
+};
 
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
-
-void Help() {
-  std::fputs(kUsage, stdout);
-  std::fputs(
-      "Runs t88 on a key script instead of a keyboard and writes snapshots of the screen.\n"
-      "  --attributes  add 25 lines of cell attributes (hexadecimal) to every snapshot\n"
-      "  --ascii       write the screen's characters as their ASCII fallback, not UTF-8\n"
-      "  --mono        run as on a terminal without colours\n"
-      "  --out FILE    write the snapshots to FILE instead of standard output\n"
-      "Script steps, one a line (# starts a comment): key NAME[*N]..., type TEXT, snap [LABEL],\n"
-      "break, signal TERM|HUP.\n"
-      "Exit status: the program's own, 2 for a script that cannot be read, 3 when the script\n"
-      "runs out while the program waits for a key. See t88-script(1).\n",
-      stdout);
-}
+int Usage() { return tools::Usage(kText); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      Help();
-      return 0;
-    } else if (std::strcmp(argv[i], "--version") == 0) {
-      shell::PrintVersion(stdout, "t88-script");
-      return 0;
+    if (int status = tools::AnswerHelpOrVersion(kText, argv[i]); status >= 0) {
+      return status;
     } else if (std::strcmp(argv[i], "--attributes") == 0) {
       options.attributes = true;
     } else if (std::strcmp(argv[i], "--ascii") == 0) {
