@@ -5,16 +5,14 @@ include(GoogleTest)
 
 # What each test program links: the layer of its folder, or the highest
 # layer its tests use where that is another (each library brings the
-# layers below it). Tests of a layer drive it through the shell's fixtures
-# where the real screens are the fixture.
-set(T88_TEST_LINK_console t88_console)
+# layers below it); a folder that is no layer links the whole program.
+# Tests of a layer drive it through the shell's fixtures where the real
+# screens are the fixture.
 set(T88_TEST_LINK_calc t88_shell)
 set(T88_TEST_LINK_directory t88_shell)
 set(T88_TEST_LINK_printing t88_shell)
 set(T88_TEST_LINK_setup t88_shell)
 set(T88_TEST_LINK_storage t88_shell)
-set(T88_TEST_LINK_script t88_shell)
-set(T88_TEST_LINK_tools t88_shell)
 set(T88_TEST_LINK_layers "")
 
 file(GLOB T88_TEST_DIRS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
@@ -26,8 +24,10 @@ foreach(dir ${T88_TEST_DIRS})
       add_executable(test_${name} ${srcs})
       if(DEFINED T88_TEST_LINK_${name})
         set(links ${T88_TEST_LINK_${name}})
-      else()
+      elseif(TARGET t88_${name})
         set(links t88_${name})
+      else()
+        set(links t88_shell)
       endif()
       t88_link(test_${name} ${links} GTest::gtest GTest::gtest_main Threads::Threads)
       target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
