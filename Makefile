@@ -12,9 +12,10 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The builds make test runs (and CI with it) treat warnings as errors.
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DT88_WERROR=ON
 
-.PHONY: all build test test-plain test-asan bench fuzz run deps clean install uninstall
+.PHONY: all build test test-plain test-asan bench fuzz run deps clean install uninstall lint
 
 all: build
 
@@ -24,7 +25,9 @@ deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
+# A build directory made before T88_WERROR existed is set again.
 build: $(BUILD)/build.ninja
+	@grep -q '^T88_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DT88_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-plain test-asan
@@ -32,10 +35,21 @@ test: test-plain test-asan
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The program's own checks beyond the compiler's: clang-tidy's bug-prone
+# checks (.clang-tidy) over every source of src/ and tools/, and
+# clang-format (.clang-format) over the lines changed since LINT_BASE. Not
+# part of make test, so that a missing tool never blocks a build.
+LINT_BASE ?= main
+lint: build
+	@command -v clang-tidy >/dev/null || { echo "make lint needs clang-tidy"; exit 2; }
+	@command -v git-clang-format >/dev/null || { echo "make lint needs clang-format"; exit 2; }
+	./tools/lint.sh $(BUILD) $(JOBS) $(LINT_BASE)
+
 $(BUILD_ASAN)/build.ninja: | deps
 	cmake -S . -B $(BUILD_ASAN) $(CMAKE_FLAGS) -DT88_SANITIZE=ON
 
 test-asan: $(BUILD_ASAN)/build.ninja
+	@grep -q '^T88_WERROR:BOOL=ON' $(BUILD_ASAN)/CMakeCache.txt || cmake -S . -B $(BUILD_ASAN) -DT88_WERROR=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)

@@ -29,7 +29,7 @@ std::string MakeDirectory(int returns) {
   storage::lioInit();
   storage::OpenData();
   for (int i = 1; i <= returns; ++i) {
-    directory::Dir.CurRef = i;
+    storage::CurRef = i;
     directory::LoadTp();
     char key[8];
     std::snprintf(key, sizeof key, "K%05d", i);

@@ -11,16 +11,16 @@
 #include <cstring>
 #include <string>
 
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
-#include "shell/screen_handler.h"
-#include "storage/installation.h"
 #include "platform/file_io.h"
+#include "storage/data_files.h"
+#include "storage/installation.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_file.h"
 #include "storage/record_store.h"
-#include "storage/data_files.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ void BM_PutRec(benchmark::State& state) {
   std::remove(data.c_str());
   lioCreate(data.c_str(), kSubRecordSize, kDataFileKind);
   ScDF = static_cast<int16_t>(lioOpen(data.c_str()));
-  directory::Dir.CurRef = 2 * (n / 2);  // an even number: not among the keys
+  storage::CurRef = 2 * (n / 2);  // an even number: not among the keys
   GetRec(GenRec, "W2", 0);
   FillTypical(GenRec);
   PutRec(GenRec, 1);
@@ -196,19 +196,19 @@ void BM_NewReturn(benchmark::State& state) {
   int32_t ref = 0;
   Counts start = Counts::Now();
   for (auto _ : state) {
-    directory::Dir.CurRef = ++ref;
+    storage::CurRef = ++ref;
     directory::LoadTp();
-    directory::TaxpayerHandler(shell::evLoaded);
+    directory::TaxpayerHandler(core::evLoaded);
     char name[8];
     std::snprintf(name, sizeof name, "R%05d", ref % 100000);
     std::memcpy(TpRec.Txt, name, 6);
     std::memcpy(TpRec.Txt + 30, "JOHN Q PUBLIC", 13);
     TpRec.Val[10] = 1;
     TpRec.Changed = 1;
-    directory::TaxpayerHandler(shell::evSaveQuery);
+    directory::TaxpayerHandler(core::evSaveQuery);
   }
   Report(state, start, -1);
-  directory::Dir.CurRef = 0;
+  storage::CurRef = 0;
   CloseData();
   platform::Files.ops = platform::SystemFileOps();
 }
@@ -221,7 +221,7 @@ void BM_GetRec(benchmark::State& state) {
   std::remove(data.c_str());
   lioCreate(data.c_str(), kSubRecordSize, kDataFileKind);
   ScDF = static_cast<int16_t>(lioOpen(data.c_str()));
-  directory::Dir.CurRef = 2 * (n / 2);
+  storage::CurRef = 2 * (n / 2);
   GetRec(GenRec, "W2", 0);
   FillTypical(GenRec);
   PutRec(GenRec, 1);

@@ -31,7 +31,10 @@ add_custom_command(
           ${T88_GEN_DIR}/screen_sources.txt
   COMMENT "Compiling the screen sources"
   VERBATIM)
-list(APPEND T88_GENERATED_SOURCES ${T88_SCREEN_TABLE} ${T88_FIELD_NAMES_HEADER})
+# The table names every subsystem's handlers: the shell's library compiles
+# it. The field names are calc's, the lowest layer that computes with them.
+list(APPEND T88_GENERATED_shell ${T88_SCREEN_TABLE})
+list(APPEND T88_GENERATED_calc ${T88_FIELD_NAMES_HEADER})
 
 # The tests of the compiler (tests/tools) link its library; their program is
 # made later, by cmake/tests.cmake, hence the deferred call.

@@ -14,4 +14,4 @@ add_custom_command(
   DEPENDS templc ${T88_TEMPLATE_SOURCES} ${T88_FIELD_NAMES_LIST}
   COMMENT "Compiling print templates"
   VERBATIM)
-list(APPEND T88_GENERATED_SOURCES ${T88_GEN_DIR}/print_templates.cpp)
+list(APPEND T88_GENERATED_printing ${T88_GEN_DIR}/print_templates.cpp)

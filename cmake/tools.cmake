@@ -1,26 +1,30 @@
 # The data-file tool and the other programs built from tools/ that link the
-# program's own code.
+# program's own code, each the layers it uses.
 file(GLOB T88_DATA_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-data/*.cpp)
 if(T88_DATA_TOOL_SOURCES)
   add_executable(t88-data ${T88_DATA_TOOL_SOURCES})
-  target_link_libraries(t88-data PRIVATE t88core)
+  # The tool reads the catalogue to know the screens of a dumped return.
+  t88_link(t88-data t88_shell nlohmann_json::nlohmann_json)
 endif()
 
 # t88-script: the program on a key script, writing snapshots of the screen.
 add_executable(t88-script ${CMAKE_SOURCE_DIR}/tools/t88-script/main.cpp)
-target_link_libraries(t88-script PRIVATE t88core)
+t88_link(t88-script t88_shell)
 
 # t88-pdf: a print file drawn as a PDF, as printing to a *.pdf file does.
 add_executable(t88-pdf ${CMAKE_SOURCE_DIR}/tools/t88-pdf/main.cpp)
-target_link_libraries(t88-pdf PRIVATE t88core)
+# --help and --version are answered as t88 answers them, by the shell.
+t88_link(t88-pdf t88_shell)
 
 # t88-calc: CALC on many returns. Its code is a library of its own, so that
 # its tests, benchmark and fuzz target link what the program links.
 file(GLOB T88_CALC_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-calc/*.cpp)
 list(FILTER T88_CALC_TOOL_SOURCES EXCLUDE REGEX "/tools/t88-calc/main\\.cpp$")
+# It runs the whole program's handlers, so it sees every layer, as a
+# program outside src/ does.
 add_library(t88calc_lib STATIC ${T88_CALC_TOOL_SOURCES})
-target_include_directories(t88calc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools/t88-calc)
-target_link_libraries(t88calc_lib PUBLIC t88core nlohmann_json::nlohmann_json)
+target_include_directories(t88calc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools/t88-calc ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(t88calc_lib PUBLIC t88_shell nlohmann_json::nlohmann_json)
 add_executable(t88-calc ${CMAKE_SOURCE_DIR}/tools/t88-calc/main.cpp)
 target_link_libraries(t88-calc PRIVATE t88calc_lib)
 

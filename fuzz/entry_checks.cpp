@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/loop_state.h"
 #include "fields/entry_checks.h"
-#include "shell/loop_state.h"
 #include "support/harness.h"
 
 namespace {
@@ -58,23 +58,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // ParseAmount
   std::vector<char> text(typed.begin(), typed.end());
   text.push_back('\0');
-  shell::Loop.ErrMsg = nullptr;
+  core::Loop.ErrMsg = nullptr;
   int32_t value = 0;
   fuzz::Check(fuzz::Guarded([&] { value = fields::ParseAmount(text.data(), decimals); }),
               "ParseAmount never stops the program");
   fuzz::Check(std::strpbrk(text.data(), " \t") == nullptr, "ParseAmount removes blanks and tabs");
-  if (shell::Loop.ErrMsg == nullptr) {
+  if (core::Loop.ErrMsg == nullptr) {
     std::string again = Written(value, decimals);
     std::vector<char> copy(again.begin(), again.end());
     copy.push_back('\0');
     int32_t reread = fields::ParseAmount(copy.data(), decimals);
-    fuzz::Check(shell::Loop.ErrMsg == nullptr && reread == value,
+    fuzz::Check(core::Loop.ErrMsg == nullptr && reread == value,
                 "an accepted amount, written out, reads back the same");
   }
 
   // CheckDate
   const char* kept = "KEPT";
-  shell::Loop.ErrMsg = kept;
+  core::Loop.ErrMsg = kept;
   std::vector<char> typed_buf(typed.begin(), typed.end());
   typed_buf.push_back('\0');
   std::vector<char> out(9, '\x01');
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int ok = 0;
   fuzz::Check(fuzz::Guarded([&] { ok = fields::CheckDate(out, typed_buf.data(), lenient); }),
               "CheckDate never stops the program");
-  fuzz::Check(shell::Loop.ErrMsg == kept, "CheckDate leaves the message as it found it");
+  fuzz::Check(core::Loop.ErrMsg == kept, "CheckDate leaves the message as it found it");
   bool written = out[0] != '\x01';
   if (written) {
     fuzz::Check(ok == 1, "CheckDate writes a date only when it accepts one");

@@ -70,7 +70,7 @@ bool TryKey(const char* key, uint8_t flags) {
   std::memcpy(ref, key, 5);
   std::memcpy(code, key + 5, 6);
   std::memcpy(mod, key + 11, 4);
-  directory::Dir.CurRef = std::atoi(ref);
+  storage::CurRef = std::atoi(ref);
   int16_t m = static_cast<int16_t>(std::atoi(mod));
   bool taxpayer = (std::strcmp(code, "0010  ") == 0) != ((flags & 2) != 0);
   storage::RecCtx& rc = taxpayer ? storage::TpRec : storage::GenRec;

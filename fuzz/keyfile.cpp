@@ -44,7 +44,7 @@ std::string ReadKey(fuzz::Input& in, const Model& model) {
     k += c == '\0' ? 'A' : c;
   }
   if (model.on) {
-    if (k.empty()) k = "A";
+    if (k.empty()) k.push_back('A');
     k.resize(model.key_length, k.back());
   }
   return k;

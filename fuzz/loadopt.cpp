@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/diagnostics.h"
+#include "core/diagnostics.h"
 #include "storage/data_files.h"
 #include "storage/options.h"
 #include "support/harness.h"
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int16_t level : {0, 1}) {
     fuzz::UseMemoryFiles();
     fuzz::ResetStorage();
-    shell::Diag.DebugLevel = level;
+    core::Diag.DebugLevel = level;
     fuzz::PutFile(storage::kOptionsFileName, data, size);
     std::memset(storage::OptRec, 0, sizeof storage::OptRec);
     if (!fuzz::Guarded([] { storage::LoadOpt(); })) {

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "console/screen_text.h"
-#include "directory/current_return.h"
+#include "directory/selection.h"
 #include "platform/cell_screen.h"
+#include "storage/record_store.h"
 #include "support/harness.h"
 
 namespace {
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   stream.insert(stream.end(), {0xFF, 0xFF, 0xFF});
   fuzz::ResetStorage();
   fuzz::UseHeadlessConsole();
-  directory::Dir.CurRef = selected & 1 ? 12345 : 0;
+  directory::RegisterBanner();
+  storage::CurRef = selected & 1 ? 12345 : 0;
   fuzz::Check(fuzz::Guarded([&] { console::PaintScreenText(stream.data()); }),
               "painting a stream never stops the program");
   fuzz::Check(console::Reader.bits <= stream.size() * 8, "the painter stops at the end code");

@@ -10,12 +10,12 @@
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/diagnostics.h"
+#include "core/exit_path.h"
 #include "directory/current_return.h"
 #include "platform/cell_screen.h"
 #include "platform/file_io.h"
 #include "platform/headless.h"
-#include "shell/diagnostics.h"
-#include "shell/exit_path.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/record_file.h"
@@ -162,8 +162,9 @@ void ResetStorage() {
   storage::lioInit();
   storage::TpKF = storage::ScDF = storage::ScKF = storage::PrDF = -1;
   directory::Dir = directory::DirectoryState{};
-  shell::Diag = shell::Diagnostics{};
-  shell::Exit = shell::ExitSteps{};
+  storage::CurRef = 0;
+  core::Diag = core::Diagnostics{};
+  core::Exit = core::ExitSteps{};
 }
 
 void UseHeadlessConsole() {
@@ -178,7 +179,7 @@ void UseHeadlessConsole() {
   console::Input.terminators = console::StandardTerminators;
   // The console registers its restoring in the way out; a target that
   // catches the ending has nothing to give back.
-  shell::Exit = shell::ExitSteps{};
+  core::Exit = core::ExitSteps{};
 }
 
 }  // namespace fuzz

@@ -3,7 +3,7 @@
 // that make each input start from the same state.
 //
 // A fatal stop is the program's answer to damaged bytes: it ends through
-// shell::EndProgram, which ends the process with _Exit. The targets are
+// core::EndProgram, which ends the process with _Exit. The targets are
 // linked with _Exit wrapped, so that while Guarded runs, that ending jumps
 // back to Guarded's caller instead. Everything a target touches is plain
 // global state that the resets below put back, so going on after the jump

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "directory/current_return.h"
 #include "console/screen_text.h"
+#include "directory/current_return.h"
 #include "print_templates.h"
 #include "printing/print_output.h"
 #include "printing/print_state.h"
@@ -69,7 +69,7 @@ Bytes GetRecInput(uint8_t flags) {
 
 // Stores a record of return `ref` under `code` in `rc`.
 void Store(storage::RecCtx& rc, int32_t ref, const char* code, void (*fill)(storage::RecCtx&)) {
-  directory::Dir.CurRef = ref;
+  storage::CurRef = ref;
   storage::GetRec(rc, code, 0);
   fill(rc);
   storage::PutRec(rc, 1);

@@ -13,15 +13,15 @@
 #include <cstring>
 
 #include "calc/exceptions.h"
+#include "calc/handlers.h"
 #include "calc/record_access.h"
 #include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
-#include "directory/taxpayer.h"
 #include "directory/return_totals.h"
-#include "shell/handlers.h"
+#include "directory/taxpayer.h"
+#include "screen_fields.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
-#include "screen_fields.h"
 
 namespace calc {
 
@@ -38,7 +38,7 @@ size_t ValBytes(const storage::RecCtx& rc) { return static_cast<size_t>(rc.NVal)
 
 }  // namespace
 
-void CalcScreen(const char* code, shell::ScreenHandler handler, int16_t force) {
+void CalcScreen(const char* code, core::ScreenHandler handler, int16_t force) {
   storage::RecCtx& rc = storage::GenRec;
   storage::SelRec(rc);
   storage::GetRec(rc, code, 0);
@@ -46,7 +46,7 @@ void CalcScreen(const char* code, shell::ScreenHandler handler, int16_t force) {
     std::memcpy(rc.ValCopy, rc.Val, ValBytes(rc));
     std::memcpy(rc.TxtCopy, rc.Txt, static_cast<size_t>(rc.TxtLen));
   }
-  handler(shell::evRecalc);
+  handler(core::evRecalc);
   if (rc.Exists && (std::memcmp(rc.ValCopy, rc.Val, ValBytes(rc)) != 0 ||
                     std::memcmp(rc.TxtCopy, rc.Txt, static_cast<size_t>(rc.TxtLen)) != 0))
     rc.Changed = 1;
@@ -67,16 +67,16 @@ uint16_t CalcReturn(int16_t) {
   storage::GetRec(storage::CalcRec, "1040A", 0);
   CalcScreen("B020", SchBDivHandler, 0);  // dividends before the front page reads them
   storage::SelRec(storage::CalcRec);
-  Front1040Handler(shell::evRecalc);
+  Front1040Handler(core::evRecalc);
   storage::PutRec(storage::CalcRec, 1);
 
   storage::GetRec(storage::CalcRec, "1040B", 0);
   storage::SelRec(storage::CalcRec);
-  Back1040Handler(shell::evRecalc);
+  Back1040Handler(core::evRecalc);
   CalcScreen("A010", SchAHandler, 0);  // on the adjusted gross income just computed
   for (int pass = 0; pass < kBackPagePasses; ++pass) {
     storage::SelRec(storage::CalcRec);
-    Back1040Handler(shell::evRecalc);
+    Back1040Handler(core::evRecalc);
   }
   storage::PutRec(storage::CalcRec, 1);
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
 
 namespace calc {
 
@@ -14,6 +14,6 @@ uint16_t CalcReturn(int16_t event);
 // Reads record `code` of the selected return into the general record
 // context, runs the handler's recompute on it and writes it back when that
 // changed a stored record (or always, with `force`).
-void CalcScreen(const char* code, shell::ScreenHandler handler, int16_t force);
+void CalcScreen(const char* code, core::ScreenHandler handler, int16_t force);
 
 }  // namespace calc

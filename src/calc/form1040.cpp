@@ -1,17 +1,17 @@
 // Form 1040: the front page (record "1040A", lines 6 to 31) and the back
 // page (record "1040B", lines 32 to 65). Every computed line is rebuilt from
 // the entered lines and ReturnTotals on each recompute.
+#include "calc/handlers.h"
 #include "calc/keyed_text.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
 #include "calc/tax_law_1988.h"
 #include "calc/tax_tables.h"
 #include "calc/totals_map.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "fields/field_table.h"
 #include "screen_fields.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 
 namespace calc {
 
@@ -166,15 +166,15 @@ void RecalcBackPage() {
 
 uint16_t Front1040Handler(int16_t event) {
   switch (event) {
-    case shell::evOpen:
-      shell::Loop.ErasePrompt = "ERASE FRONT PAGE OF 1040";
+    case core::evOpen:
+      core::Loop.ErasePrompt = "ERASE FRONT PAGE OF 1040";
       break;
-    case shell::evRecalc:
+    case core::evRecalc:
       RecalcFrontPage();
       break;
-    case shell::evFieldCheck:
+    case core::evFieldCheck:
       if (fields::Fields.sel.CheckCode == 1 && !KeyedIs("D") && !KeyedIs(" "))
-        shell::Loop.ErrMsg = "MUST BE \"D\" OR BLANK AS PER SS WORKSHEET";
+        core::Loop.ErrMsg = "MUST BE \"D\" OR BLANK AS PER SS WORKSHEET";
       break;
     default:
       break;
@@ -184,17 +184,17 @@ uint16_t Front1040Handler(int16_t event) {
 
 uint16_t Back1040Handler(int16_t event) {
   switch (event) {
-    case shell::evOpen:
-      shell::Loop.ErasePrompt = "ERASE BACK PAGE OF 1040";
+    case core::evOpen:
+      core::Loop.ErasePrompt = "ERASE BACK PAGE OF 1040";
       break;
-    case shell::evRecalc:
+    case core::evRecalc:
       RecalcBackPage();
       break;
-    case shell::evFieldCheck:
+    case core::evFieldCheck:
       if (fields::Fields.sel.CheckCode == 1 && !KeyedIs("AMT") && !KeyedIs("   "))
-        shell::Loop.ErrMsg = "MUST BE \"AMT\" OR BLANK AS PER FORM 2441";
+        core::Loop.ErrMsg = "MUST BE \"AMT\" OR BLANK AS PER FORM 2441";
       else if (fields::Fields.sel.CheckCode == 2 && !KeyedIs("AMT") && !KeyedIs("   "))
-        shell::Loop.ErrMsg = "MUST BE \"AMT\" OR BLANK AS PER SCHEDULE R";
+        core::Loop.ErrMsg = "MUST BE \"AMT\" OR BLANK AS PER SCHEDULE R";
       break;
     default:
       break;

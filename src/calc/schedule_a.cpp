@@ -1,13 +1,13 @@
 // Schedule A, itemized deductions (record "A010"): the medical and
 // miscellaneous floors on the adjusted gross income, and the total that
 // 1040 line 34 compares with the standard deduction.
+#include "calc/handlers.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
 #include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "screen_fields.h"
 
 namespace calc {
@@ -47,8 +47,8 @@ void RecalcScheduleA() {
 }  // namespace
 
 uint16_t SchAHandler(int16_t event) {
-  if (event == shell::evOpen) shell::Loop.ErasePrompt = "ERASE ALL OF SCHEDULE A";
-  if (event == shell::evRecalc) RecalcScheduleA();
+  if (event == core::evOpen) core::Loop.ErasePrompt = "ERASE ALL OF SCHEDULE A";
+  if (event == core::evRecalc) RecalcScheduleA();
   return 1;
 }
 

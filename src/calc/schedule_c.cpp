@@ -4,15 +4,15 @@
 // ReturnTotals, so the totals stay right whichever business was edited last.
 #include "calc/schedule_c.h"
 
+#include "calc/handlers.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
 #include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "directory/selection.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 #include "screen_fields.h"
 
 namespace calc {
@@ -75,13 +75,13 @@ void RecalcScheduleC() {
 }  // namespace
 
 uint16_t SchCHandler(int16_t event) {
-  if (event == shell::evOpen) {
+  if (event == core::evOpen) {
     // The instance list names a business by its line A.
     directory::Dir.InstNamePos = fields_c010::A_business;
     directory::Dir.InstNameLen = screen_fields::Named("C010", "A_business").width;
-    shell::Loop.ErasePrompt = "ERASE ALL OF THIS SCHEDULE C";
+    core::Loop.ErasePrompt = "ERASE ALL OF THIS SCHEDULE C";
   }
-  if (event == shell::evRecalc) RecalcScheduleC();
+  if (event == core::evRecalc) RecalcScheduleC();
   return directory::InstanceEvents(event);
 }
 

@@ -3,14 +3,14 @@
 // totals for Form 1040 and Schedule A. FICA counts at most the 1988 maximum
 // per employer; what two or more employers withheld above it is excess.
 #include "calc/exceptions.h"
+#include "calc/handlers.h"
 #include "calc/keyed_text.h"
 #include "calc/money.h"
 #include "calc/record_access.h"
 #include "calc/tax_law_1988.h"
 #include "calc/totals_map.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "screen_fields.h"
 
 namespace calc {
@@ -93,12 +93,12 @@ void NoteExcessFica() {
 }
 
 uint16_t W2Handler(int16_t event) {
-  if (event == shell::evFieldCheck) {
+  if (event == core::evFieldCheck) {
     const char c = KeyedChar(0);
     if (c != 'C' && c != 'M' && c != ' ')
-      shell::Loop.ErrMsg = "MUST BE \"C\" (Church), \"M\" (Govt. Medicare Wages) or BLANK";
+      core::Loop.ErrMsg = "MUST BE \"C\" (Church), \"M\" (Govt. Medicare Wages) or BLANK";
   }
-  if (event == shell::evRecalc || event == shell::evFieldCheck) RecalcW2();
+  if (event == core::evRecalc || event == core::evFieldCheck) RecalcW2();
   return 1;
 }
 

@@ -1,10 +1,13 @@
+#include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
-#include "fields/line_edit.h"
 #include "platform/cell_screen.h"
+#include "platform/fixed_text.h"
 
 namespace console {
 
@@ -43,7 +46,7 @@ int16_t PromptBox(int top, const char* heading, const char* prompt, int length,
   Video.attribute = AttrTable[9];
   int16_t result = 0;
   if (!answer) {
-    fields::LineEdit(column, row, InputBuffer, length, "u");
+    console::LineEdit(column, row, InputBuffer, length, "u");
   } else {
     GotoXY(column, row);
     PutChr('_');
@@ -51,6 +54,22 @@ int16_t PromptBox(int top, const char* heading, const char* prompt, int length,
   }
   CloseWindow(w);
   return result;
+}
+
+int ConfirmYes(const char* question) {
+  char prompt[128];
+  platform::CopyText(std::span(prompt, sizeof prompt - 31), question);
+  platform::AppendText(prompt, "?  IF SURE TYPE \"YES\":");
+  PromptBox(19, nullptr, prompt, 3, nullptr);
+  // The first seven characters are enough to tell YES from anything else.
+  char answer[8];
+  std::snprintf(answer, sizeof answer, "%.*s", static_cast<int>(sizeof answer - 1), InputBuffer);
+  for (char* p = answer; *p != '\0'; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  if (std::strcmp(answer, "YES") == 0) return 1;
+  if (Input.LastKey == kEscape) return 0;
+  ErrorBox("3-LETTER \"YES\" NOT TYPED, NOT ERASED", 0);
+  return 0;
 }
 
 void ErrorBox(const char* message, int flags) {

@@ -3,15 +3,19 @@
 #include <cstdio>
 
 #include "console/video.h"
+#include "console/window.h"
+#include "core/exit_path.h"
+#include "core/fatal_error.h"
 #include "platform/backend.h"
-#include "shell/exit_path.h"
 
 namespace console {
+
+namespace {
 
 // The message stays on row 22 on a terminal that keeps the last screen;
 // the exit path writes it again on standard error once the terminal is
 // given back, so that it survives a terminal that restores its own screen.
-void FatalError(const char* message) {
+void ShowFatal(const char* message) {
   if (platform::BackendOpen()) {
     Beep();
     ClrLineAt(0, 22);
@@ -19,14 +23,21 @@ void FatalError(const char* message) {
     std::snprintf(line, sizeof line, "%s", message);
     PutStr(line);
   }
-  shell::EndProgram(-1, message);
 }
 
-void FatalErrorF(const char* format, long number) {
-  char text[256];
-  // Every message's one conversion (%d, %c) takes an int.
-  std::snprintf(text, sizeof text, format, static_cast<int>(number));
-  FatalError(text);
+// Not while the program ends on a signal, when nobody may be there to
+// close the box.
+bool Acknowledge(const char* message) {
+  if (!platform::BackendOpen() || core::Exit.on_signal) return false;
+  ErrorBox(message, 0);
+  return true;
+}
+
+}  // namespace
+
+void InstallErrorScreens() {
+  core::Screens.fatal = ShowFatal;
+  core::Screens.acknowledge = Acknowledge;
 }
 
 }  // namespace console

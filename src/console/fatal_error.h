@@ -1,11 +1,10 @@
-// Fatal errors: a storage failure or a faulty table ends the program with a
-// message on row 22, through the exit path.
+// The console's screens for core's errors: a fatal error's message on row
+// 22 with the bell, an acknowledged one in an error box. VidInit installs
+// them, so that every layer below the console reports through core alone.
 #pragma once
 
 namespace console {
 
-[[noreturn]] void FatalError(const char* message);
-// Formats the message with one number, printf style, then FatalError.
-[[noreturn]] void FatalErrorF(const char* format, long number);
+void InstallErrorScreens();
 
 }  // namespace console

@@ -1,8 +1,6 @@
 #include "console/screen_text.h"
 
 #include "console/video.h"
-#include "directory/current_return.h"
-#include "directory/selection.h"
 
 namespace console {
 
@@ -77,7 +75,7 @@ void PaintScreenText(const uint8_t* stream) {
     }
   }
   Flush(run);
-  if (directory::Dir.CurRef != 0) directory::ShowTpBanner(2);
+  if (TextHooks.banner) TextHooks.banner();
 }
 
 }  // namespace console

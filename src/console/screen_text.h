@@ -20,6 +20,13 @@ inline TextReader Reader;
 // The next n (1 to 8) bits of Reader's stream, first bit highest.
 uint16_t GetBits(int n);
 
+// What is painted under every screen's text: the selected return's banner,
+// which the directory registers (the console knows no return).
+struct ScreenTextHooks {
+  void (*banner)() = nullptr;
+};
+inline ScreenTextHooks TextHooks;
+
 // stream: byte 8 of a text block.
 void PaintScreenText(const uint8_t* stream);
 

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
+#include "console/fatal_error.h"
 #include "console/keyboard.h"
+#include "core/exit_path.h"
 #include "platform/backend.h"
 #include "platform/cell_screen.h"
 #include "platform/terminal.h"
-#include "shell/exit_path.h"
 
 namespace console {
 
@@ -56,9 +57,10 @@ void ScrollForNewline() {
 void VidInit() {
   Video.attribute = 0x07;
   if (!platform::BackendOpen() && !platform::OpenControllingTerminal())
-    shell::EndProgram(-1, platform::TerminalOpenError());
+    core::EndProgram(-1, platform::TerminalOpenError());
   Video.monochrome = platform::BackendMonochrome() ? 1 : 0;
-  shell::Exit.restore_console = RestoreConsole;
+  core::Exit.restore_console = RestoreConsole;
+  InstallErrorScreens();
   SetBorder();
   ClrScr();
 }

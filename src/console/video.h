@@ -3,7 +3,10 @@
 // page 437) in the low byte, attribute in the high byte.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "storage/options.h"
 
 namespace console {
 
@@ -19,9 +22,9 @@ struct VideoState {
 inline VideoState Video;
 
 // Seven pairs (normal, bright): text, field, keyed field, menu, window,
-// error box, border.
-inline uint8_t AttrTable[14] = {0x07, 0x0F, 0x70, 0x0F, 0x0F, 0x0F, 0x70,
-                                0x0F, 0x70, 0x0F, 0x70, 0x0F, 0x07, 0x00};
+// error box, border. Until the options are loaded, a new installation's.
+inline std::array<uint8_t, storage::kAttrCount> AttrTable = storage::kDefaultAttributes;
+static_assert(sizeof AttrTable == storage::kAttrCount);
 
 void VidInit();
 void SetBorder();

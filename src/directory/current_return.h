@@ -1,14 +1,15 @@
-// The selected tax return. The record store reads the reference number to
-// form record keys; the directory sets it when a return is chosen.
+// The selected tax return. Its reference number is storage::CurRef, which
+// the record store forms record keys with; the directory sets it when a
+// return is chosen, and keeps here what it knows of the loaded return.
 #pragma once
 
 #include <cstdint>
 
+#include "storage/record_store.h"
+
 namespace directory {
 
 struct DirectoryState {
-  // Reference number of the selected return; 0 when none is selected.
-  int32_t CurRef = 0;
   // The field that names an instance in the instance list: its string
   // position (from 1) and length, set by a multi-instance handler at open.
   int16_t InstNamePos = 0;

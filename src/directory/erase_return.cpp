@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
 #include "storage/data_files.h"
@@ -36,21 +36,25 @@ int16_t ModOf(const char* key) {
 
 void EraTp() {
   storage::EraRec(storage::TpRec);
-  char prefix[kRefDigits + 1];
-  std::snprintf(prefix, sizeof prefix, "%05ld", static_cast<long>(Dir.CurRef));
+  // The prefix is the key's five digits: a wider number is cut to its
+  // first five, as in every key.
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%05ld", static_cast<long>(storage::CurRef));
+  char prefix[kRefDigits + 1] = {};
+  std::memcpy(prefix, digits, kRefDigits);
   char key[storage::kMaxKeyLength + 1];
   for (;;) {
     const int32_t r = storage::lioSeek(storage::ScKF, prefix, key);
     // A failed seek is no end of the return's records: stopping there
     // would leave them on file for the next return of this number.
-    if (r < 0) console::FatalErrorF("lioSeek() error %d in EraTp()", r);
+    if (r < 0) core::FatalErrorF("lioSeek() error %d in EraTp()", r);
     if (r == 0 || std::strncmp(key, prefix, kRefDigits) != 0) break;
     char code[kCodeLength + 1];
     std::memcpy(code, key + kRefDigits, kCodeLength);
     code[kCodeLength] = '\0';
     const int16_t mod = ModOf(key);
     if (mod < 0 || storage::GetRec(storage::GenRec, code, mod) == 0)
-      console::FatalError("GetRec() inconsistency in EraTp()");
+      core::FatalError("GetRec() inconsistency in EraTp()");
     storage::EraRec(storage::GenRec);
   }
   ClearTp();

@@ -6,18 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/fatal_error.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "directory/pick_list.h"
 #include "directory/selection.h"
 #include "fields/field_table.h"
-#include "fields/line_edit.h"
 #include "platform/fixed_text.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
@@ -76,7 +76,10 @@ int NameLength() {
 
 // The first ten characters of the keys of the current form's instances.
 void FormPrefix(char* out, const char* code) {
-  std::snprintf(out, kFormPrefix + 1, "%05ld%-5.5s", static_cast<long>(Dir.CurRef), code);
+  char prefix[kFormPrefix + 24];
+  std::snprintf(prefix, sizeof prefix, "%05ld%-5.5s", static_cast<long>(storage::CurRef), code);
+  // A wider number is cut to the prefix's length, never past it.
+  std::snprintf(out, kFormPrefix + 1, "%.*s", kFormPrefix, prefix);
 }
 
 void SelectCursorField(int16_t field) { fields::SelectField(field); }
@@ -98,7 +101,7 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
   InstanceSlot& s = Inst.ring[entry % kRingSlots];
   const InstanceSlot& from = Inst.ring[(entry + (direction < 0 ? 1 : 4)) % kRingSlots];
   char prefix[kFormPrefix + 1];
-  FormPrefix(prefix, shell::Loop.RecordCode);
+  FormPrefix(prefix, core::Loop.RecordCode);
   char start[storage::kMaxKeyLength + 1];
   std::snprintf(start, sizeof start, "%s%c%s", prefix, from.letter, direction < 0 ? "    " : "~~~~");
   storage::lioSetKey(storage::ScKF, start);
@@ -107,7 +110,8 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
                                   : storage::lioNext(storage::ScKF, key);
   // A failed step is damage, not the last instance.
   if (r < 0)
-    console::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
+    core::FatalErrorF(
+        direction < 0 ? "lioPrev() error %d in ScanInst()" : "lioNext() error %d in ScanInst()", r);
   if (r == 0 || std::strncmp(key, prefix, kFormPrefix) != 0) return 0;
   // At either end of the file the engine gives back its extreme key, which
   // may be an instance already listed: only a letter beyond the one started
@@ -116,8 +120,8 @@ int16_t ScanInst(int16_t direction, int16_t entry) {
   if (direction < 0 ? letter >= from.letter : letter <= from.letter) return 0;
 
   s.letter = letter;
-  shell::Loop.RecordCode[kSelectorInCode] = letter;
-  storage::GetRec(storage::GenRec, shell::Loop.RecordCode, 0);
+  core::Loop.RecordCode[kSelectorInCode] = letter;
+  storage::GetRec(storage::GenRec, core::Loop.RecordCode, 0);
   const int n = NameLength();
   const int pos = Dir.InstNamePos > 0 ? Dir.InstNamePos : 1;
   for (int i = 0; i < n; ++i) {
@@ -155,8 +159,8 @@ int SelectInstance() {
   }
   console::CloseWindow(d.outer);
   Inst.chosen = chosen;
-  shell::Loop.RecordCode[kSelectorInCode] = chosen;
-  return storage::GetRec(storage::GenRec, shell::Loop.RecordCode, 0) != 0 ? 1 : 0;
+  core::Loop.RecordCode[kSelectorInCode] = chosen;
+  return storage::GetRec(storage::GenRec, core::Loop.RecordCode, 0) != 0 ? 1 : 0;
 }
 
 int AskSelector(int16_t field) {
@@ -168,14 +172,14 @@ int AskSelector(int16_t field) {
     console::AttrKeyed();
     char text[16] = {};
     const int width = f.width < static_cast<int>(sizeof text) ? f.width : sizeof text - 1;
-    fields::LineEdit(f.column, f.row, text, width, "u");
+    console::LineEdit(f.column, f.row, text, width, "u");
     if (console::Input.LastKey == console::kF2) {
       SelectInstance();
       text[0] = Inst.chosen;
       text[1] = '\0';
     }
     if (console::Input.LastKey != console::kEnter) {
-      shell::Loop.CurInstance = ' ';
+      core::Loop.CurInstance = ' ';
       SelectCursorField(kept);
       console::CloseListWindow();
       return 0;
@@ -184,7 +188,7 @@ int AskSelector(int16_t field) {
       console::ErrorBox(kMustBeLetter, 0);
       continue;
     }
-    shell::Loop.RecordCode[kSelectorInCode] = text[0];
+    core::Loop.RecordCode[kSelectorInCode] = text[0];
     SelectCursorField(kept);
     console::CloseListWindow();
     return 1;
@@ -193,17 +197,17 @@ int AskSelector(int16_t field) {
 
 uint16_t InstanceEvents(int16_t event) {
   switch (event) {
-    case shell::evOpen:
-      return shell::kMultiInstanceScreen;
-    case shell::evSelect:
+    case core::evOpen:
+      return core::kMultiInstanceScreen;
+    case core::evSelect:
       // The selector field is never visited, and its changes are not
       // tracked.
-      shell::Loop.QuietField = 1;
+      core::Loop.QuietField = 1;
       fields::Fields.SkipCount = 1;
       return static_cast<uint16_t>(AskSelector(1));
-    case shell::evLoaded:
+    case core::evLoaded:
       fields::SelectField(1);
-      if (storage::Cur.Txt != nullptr) storage::Cur.Txt[0] = shell::Loop.RecordCode[kSelectorInCode];
+      if (storage::Cur.Txt != nullptr) storage::Cur.Txt[0] = core::Loop.RecordCode[kSelectorInCode];
       return 1;
     default:
       return 1;
@@ -217,7 +221,7 @@ void ListSelectors(char* buffer, const char* code) {
   char previous[storage::kMaxKeyLength + 1] = {};
   int count = 0;
   int32_t r = storage::lioSeek(storage::ScKF, prefix, key);
-  if (r < 0) console::FatalErrorF("lioSeek() error %d in ListSelectors()", r);
+  if (r < 0) core::FatalErrorF("lioSeek() error %d in ListSelectors()", r);
   while (r > 0 && std::strncmp(key, prefix, kFormPrefix) == 0 &&
          std::strcmp(key, previous) != 0) {
     if (++count > kMaxSelectors) {
@@ -227,7 +231,7 @@ void ListSelectors(char* buffer, const char* code) {
     *buffer++ = key[kSelectorAt];
     platform::CopyText(previous, key);
     r = storage::lioNext(storage::ScKF, key);
-    if (r < 0) console::FatalErrorF("lioNext() error %d in ListSelectors()", r);
+    if (r < 0) core::FatalErrorF("lioNext() error %d in ListSelectors()", r);
   }
   *buffer = '\0';
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
 #include "storage/data_files.h"
@@ -35,19 +35,19 @@ storage::SearchEntryKeyText SearchEntryKey(std::string_view key, int32_t ref) {
 }
 
 void PutSrch(const char* key) {
-  const storage::SearchEntryKeyText k = SearchEntryKey(SixOf(key), Dir.CurRef);
-  const int32_t r = storage::lioInsert(storage::TpKF, k.c_str(), Dir.CurRef);
-  if (r <= 0) console::FatalErrorF("lioInsert() error %d in PutSrch()", r);
+  const storage::SearchEntryKeyText k = SearchEntryKey(SixOf(key), storage::CurRef);
+  const int32_t r = storage::lioInsert(storage::TpKF, k.c_str(), storage::CurRef);
+  if (r <= 0) core::FatalErrorF("lioInsert() error %d in PutSrch()", r);
   const int f = storage::lioFlush(storage::TpKF);
-  if (f != 0) console::FatalErrorF("lioFlush(TpKF) error %d in PutSrch()", f);
+  if (f != 0) core::FatalErrorF("lioFlush(TpKF) error %d in PutSrch()", f);
 }
 
 void EraSrch(const char* key) {
-  const storage::SearchEntryKeyText k = SearchEntryKey(SixOf(key), Dir.CurRef);
+  const storage::SearchEntryKeyText k = SearchEntryKey(SixOf(key), storage::CurRef);
   const int32_t r = storage::lioDelete(storage::TpSF, k.c_str());
-  if (r < 0) console::FatalErrorF("lioDelete() error %d in EraSrch()", r);
+  if (r < 0) core::FatalErrorF("lioDelete() error %d in EraSrch()", r);
   const int f = storage::lioFlush(storage::TpSF);
-  if (f != 0) console::FatalErrorF("lioFlush(TpSF) error %d in EraSrch()", f);
+  if (f != 0) core::FatalErrorF("lioFlush(TpSF) error %d in EraSrch()", f);
 }
 
 }  // namespace directory

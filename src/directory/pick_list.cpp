@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
-#include "fields/line_edit.h"
 
 namespace directory {
 
@@ -95,8 +95,8 @@ int PickList(PickListDesc& d, PickListOp op) {
   console::WinText(d.outer, 1, Pick.inside_rows, d.attributes[0], d.prompt);
   console::Video.attribute = d.attributes[1];
   const int length = d.input_length < sizeof Pick.typed ? d.input_length : sizeof Pick.typed - 1;
-  fields::LineEdit(d.outer.left + 1 + static_cast<int>(std::strlen(d.prompt)),
-                   d.outer.top + Pick.inside_rows, Pick.typed, length, "u");
+  console::LineEdit(d.outer.left + 1 + static_cast<int>(std::strlen(d.prompt)),
+                    d.outer.top + Pick.inside_rows, Pick.typed, length, "u");
   const uint16_t k = console::Input.LastKey;
   const int steps = IsPageKey(k) ? Pick.count : 1;
   if (IsUpKey(k)) {

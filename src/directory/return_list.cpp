@@ -1,14 +1,16 @@
 // The return list: the returns on file in search-key order, with a prompt
 // for a reference number. Fetching an entry reads its taxpayer record, so
-// the list changes Dir.CurRef and storage::TpRec; SelectTp sets both again
+// the list changes storage::CurRef and storage::TpRec; SelectTp sets both again
 // before it ends.
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
 #include "console/keyboard.h"
+#include "console/screen_text.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/fatal_error.h"
+#include "core/loop_state.h"
 #include "directory/current_return.h"
 #include "directory/pick_list.h"
 #include "directory/selection.h"
@@ -16,9 +18,6 @@
 #include "fields/entry_checks.h"
 #include "fields/picture.h"
 #include "platform/fixed_text.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_table.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
@@ -73,19 +72,12 @@ PickListDesc ReturnListDesc(const char* prompt) {
   return d;
 }
 
-// The screen being entered is the Taxpayer Information screen.
-bool EnteringTaxpayerScreen() {
-  const int16_t row = shell::Loop.CurRow;
-  return row >= 0 && row < shell::kScreenRows &&
-         shell::ScreenTable[row].handler == TaxpayerHandler;
-}
-
 // A typed reference number; 0 after an error box.
 int32_t TypedReference(char* text) {
-  shell::Loop.ErrMsg = nullptr;
+  core::Loop.ErrMsg = nullptr;
   const int32_t n = fields::ParseAmount(text, 0);
-  if (shell::Loop.ErrMsg != nullptr) {
-    console::ErrorBox(shell::Loop.ErrMsg, 0);
+  if (core::Loop.ErrMsg != nullptr) {
+    console::ErrorBox(core::Loop.ErrMsg, 0);
     return 0;
   }
   // Keys hold the number as five digits: a longer one would share the key
@@ -121,7 +113,8 @@ int16_t ScanTp(int16_t direction, int16_t entry) {
   // A failed step is damage, not the end of the list: a list cut short
   // would hide returns without a word.
   if (r < 0)
-    console::FatalErrorF(direction < 0 ? "lioPrev() error %d in ScanTp()" : "lioNext() error %d in ScanTp()", r);
+    core::FatalErrorF(
+        direction < 0 ? "lioPrev() error %d in ScanTp()" : "lioNext() error %d in ScanTp()", r);
   if (r == 0 || key[0] == ' ' || key[0] == '~') return 0;
   // At either end of the file the engine gives back the key it started
   // from; an entry beyond it must lie strictly in the direction of travel.
@@ -130,13 +123,13 @@ int16_t ScanTp(int16_t direction, int16_t entry) {
 
   int32_t ref = 0;
   for (int i = kSearchKeyWidth; i < kSearchEntryLength; ++i) {
-    if (key[i] < '0' || key[i] > '9') console::FatalError("Key Inconsistency in ScanTp()");
+    if (key[i] < '0' || key[i] > '9') core::FatalError("Key Inconsistency in ScanTp()");
     ref = ref * 10 + (key[i] - '0');
   }
-  Dir.CurRef = ref;
+  storage::CurRef = ref;
   s.ref = ref;
   if (LoadTp() == 0 || std::memcmp(storage::TpRec.Txt, key, kSearchKeyWidth) != 0)
-    console::FatalError("Key Inconsistency in ScanTp()");
+    core::FatalError("Key Inconsistency in ScanTp()");
   std::memcpy(s.key, key, kSearchEntryLength);
   s.key[kSearchEntryLength] = '\0';
   std::memcpy(s.names, storage::TpRec.Txt + kNamesPosition - 1, kNamesWidth);
@@ -144,8 +137,7 @@ int16_t ScanTp(int16_t direction, int16_t entry) {
   return 1;
 }
 
-int SelectTp() {
-  const bool allow_new = EnteringTaxpayerScreen();
+int SelectTp(bool allow_new) {
   List.desc = ReturnListDesc(allow_new ? kNewPrompt : kOldPrompt);
   PickListDesc& d = List.desc;
   // The first forward fetch starts below every entry.
@@ -164,7 +156,7 @@ int SelectTp() {
     if (k == console::kEnter && Pick.typed[0] != '\0') {
       const int32_t n = TypedReference(Pick.typed);
       if (n == 0) continue;
-      Dir.CurRef = n;
+      storage::CurRef = n;
       const bool found = LoadTp() != 0;
       if (found || allow_new) {
         selected = true;
@@ -174,13 +166,13 @@ int SelectTp() {
       console::ErrorBox(kNotOnFile, 0);
     } else if (k == console::kEnter) {
       if (Pick.last_loaded < 0) continue;
-      Dir.CurRef = List.ring[Pick.current % kRingSlots].ref;
+      storage::CurRef = List.ring[Pick.current % kRingSlots].ref;
       LoadTp();
       selected = true;
       break;
     } else if (k == console::kEscape) {
       ClearTp();
-      Dir.CurRef = 0;
+      storage::CurRef = 0;
       break;
     }
   }
@@ -194,7 +186,7 @@ int SelectTp() {
     const uint16_t key = console::GetKey();
     if (key == console::kEscape) {
       console::ClrLineAt(0, 2);
-      Dir.CurRef = 0;
+      storage::CurRef = 0;
       ClearTp();
       selected = false;
     }
@@ -203,9 +195,15 @@ int SelectTp() {
   return selected ? 1 : 0;
 }
 
+void RegisterBanner() {
+  console::TextHooks.banner = [] {
+    if (storage::CurRef != 0) ShowTpBanner(2);
+  };
+}
+
 void ShowTpBanner(int16_t row) {
   char ref[8];
-  std::snprintf(ref, sizeof ref, "%s", fields::FormatPicture("00000-", Dir.CurRef));
+  std::snprintf(ref, sizeof ref, "%s", fields::FormatPicture("00000-", storage::CurRef));
   char names[kNamesWidth + 1];
   for (int i = 0; i < kNamesWidth; ++i) {
     const char c = storage::TpRec.Txt[kNamesPosition - 1 + i];

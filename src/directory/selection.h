@@ -6,10 +6,15 @@
 
 namespace directory {
 
-// The return list; 1 when a return was selected (Dir.CurRef set), else 0.
-int SelectTp();
+// The return list; 1 when a return was selected (storage::CurRef set), else 0.
+// allow_new: the Taxpayer Information screen is being entered, where a new
+// reference number starts a new return.
+int SelectTp(bool allow_new);
 // Paints the selected return's identification line on the given row.
 void ShowTpBanner(int16_t row);
+// Has the console paint that line on row 2 under every screen's text while
+// a return is selected; at start-up.
+void RegisterBanner();
 // Events 0, 1 and 2 of the handlers of multi-instance screens.
 uint16_t InstanceEvents(int16_t event);
 
@@ -20,7 +25,7 @@ void ShowTpRow(int16_t entry, int16_t highlighted);
 int16_t ScanTp(int16_t direction, int16_t entry);
 
 // The selector prompt on field `field`; 1 when a letter was chosen (it is
-// then the sixth character of shell::Loop.RecordCode), else 0.
+// then the sixth character of core::Loop.RecordCode), else 0.
 int AskSelector(int16_t field);
 // The lookup list of the instances on file; 1 when the chosen one exists.
 int SelectInstance();

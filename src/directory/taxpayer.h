@@ -19,7 +19,7 @@ inline constexpr int kNamesWidth = storage::kTpNamesWidth;
 
 // Clears the taxpayer record in memory.
 void ClearTp();
-// Reads the taxpayer record of Dir.CurRef; 1 when it is on file.
+// Reads the taxpayer record of storage::CurRef; 1 when it is on file.
 int LoadTp();
 // Writes the taxpayer record.
 void StoreTp();

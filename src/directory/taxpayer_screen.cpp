@@ -3,19 +3,21 @@
 // the taxpayer record itself (storage::TpRec) while this screen is shown.
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "console/line_edit.h"
 #include "console/video.h"
+#include "core/fatal_error.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
+#include "directory/handlers.h"
 #include "directory/return_totals.h"
 #include "directory/taxpayer.h"
 #include "fields/field_display.h"
 #include "fields/field_table.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 #include "storage/data_files.h"
 #include "storage/preparer.h"
-#include "storage/record_file.h"
 #include "storage/rec_ctx.h"
+#include "storage/record_file.h"
 
 namespace directory {
 
@@ -69,21 +71,21 @@ bool FieldBlank(int n) {
 void CheckField() {
   switch (fields::Fields.sel.CheckCode) {
     case kCheckFilingStatus:
-      if (!IsFilingStatus(fields::Fields.Template[0])) shell::Loop.ErrMsg = kMustBe1Thru5;
+      if (!IsFilingStatus(fields::Fields.Template[0])) core::Loop.ErrMsg = kMustBe1Thru5;
       break;
     case kCheckPreparer: {
       const int32_t n = fields::Fields.NewValue;
       if (n < 0 || n > kMaxPreparer) {
-        shell::Loop.ErrMsg = kPreparerOutOfRange;
+        core::Loop.ErrMsg = kPreparerOutOfRange;
       } else if (storage::GetPrp(static_cast<int16_t>(n)) != 0) {
         storage::TpRec.Val[kPreparerNumber] = storage::CurPrp;
       } else {
-        shell::Loop.ErrMsg = kPreparerNotFound;
+        core::Loop.ErrMsg = kPreparerNotFound;
       }
       break;
     }
     case kCheckSearchKey:
-      if (const char* why = SearchKeyRefusal(fields::Fields.Template[0])) shell::Loop.ErrMsg = why;
+      if (const char* why = SearchKeyRefusal(fields::Fields.Template[0])) core::Loop.ErrMsg = why;
       break;
     default:
       break;
@@ -95,12 +97,12 @@ void CheckField() {
 uint16_t CheckScreen() {
   const char status = storage::TpRec.Txt[kFilingStatusPosition - 1];
   if (!IsFilingStatus(status)) {
-    shell::Loop.ErrMsg = kMustBe1Thru5;
+    core::Loop.ErrMsg = kMustBe1Thru5;
     fields::Fields.CurField = kFilingStatusField;
     return 0;
   }
   if (const char* why = SearchKeyRefusal(SearchKey()[0])) {
-    shell::Loop.ErrMsg = why;
+    core::Loop.ErrMsg = why;
     fields::Fields.CurField = kSearchKeyField;
     return 0;
   }
@@ -108,7 +110,7 @@ uint16_t CheckScreen() {
     if (*r < 0 && status - '0' != kStatusJoint) continue;
     const int n = *r < 0 ? -*r : *r;
     if (FieldBlank(n)) {
-      shell::Loop.ErrMsg = kFieldBlank;
+      core::Loop.ErrMsg = kFieldBlank;
       fields::Fields.CurField = static_cast<int16_t>(n);
       return 0;
     }
@@ -127,7 +129,7 @@ void ShowPreparerName() {
   }
   name[kPreparerNameWidth] = '\0';
   console::AttrField();
-  fields::PutField(f.column + kPreparerNameOffset, f.row, name, kPreparerNameWidth);
+  console::PutField(f.column + kPreparerNameOffset, f.row, name, kPreparerNameWidth);
 }
 
 // Storing the taxpayer record and moving its search entry, or erasing the
@@ -136,12 +138,13 @@ void ShowPreparerName() {
 // stopped in between leaves it refused until the repair files the return
 // again from its taxpayer record.
 void HoldSearchFile() {
-  if (int r = storage::lioHold(storage::TpKF)) console::FatalErrorF("lioHold(TpKF) error %d in TaxpayerHandler()", r);
+  if (int r = storage::lioHold(storage::TpKF))
+    core::FatalErrorF("lioHold(TpKF) error %d in TaxpayerHandler()", r);
 }
 
 void ReleaseSearchFile() {
   if (int r = storage::lioRelease(storage::TpKF))
-    console::FatalErrorF("lioRelease(TpKF) error %d in TaxpayerHandler()", r);
+    core::FatalErrorF("lioRelease(TpKF) error %d in TaxpayerHandler()", r);
 }
 
 void SaveReturn() {
@@ -159,7 +162,7 @@ void SaveReturn() {
     }
   } else if (tp.Exists == 0) {
     // A new return left without data is not created.
-    Dir.CurRef = 0;
+    storage::CurRef = 0;
     ClearTp();
   }
 }
@@ -171,40 +174,40 @@ void EraseReturn() {
     EraTp();
     ReleaseSearchFile();
   }
-  Dir.CurRef = 0;
+  storage::CurRef = 0;
 }
 
 }  // namespace
 
 uint16_t TaxpayerHandler(int16_t event) {
   switch (event) {
-    case shell::evOpen:
+    case core::evOpen:
       storage::SelRec(storage::TpRec);
       ClearTp();
       storage::ClrPrp();
       storage::CurPrp = 0;
-      shell::Loop.ErasePrompt = "ERASE ENTIRE TAX RETURN";
-      return shell::kTaxpayerScreen;
-    case shell::evLoaded:
+      core::Loop.ErasePrompt = "ERASE ENTIRE TAX RETURN";
+      return core::kTaxpayerScreen;
+    case core::evLoaded:
       std::memcpy(Dir.FiledKey, SearchKey(), kSearchKeyWidth);
       Dir.FiledKey[kSearchKeyWidth] = '\0';
       return 1;
-    case shell::evRecalc:
+    case core::evRecalc:
       ReturnTotals()[kFilingStatus] = storage::TpRec.Txt[kFilingStatusPosition - 1] - '0';
       Dir.FilingIndex = static_cast<int16_t>(ReturnTotals()[kFilingStatus] - 1);
       return 1;
-    case shell::evFieldCheck:
+    case core::evFieldCheck:
       CheckField();
       return 1;
-    case shell::evLeaveCheck:
+    case core::evLeaveCheck:
       return CheckScreen();
-    case shell::evFieldShow:
+    case core::evFieldShow:
       if (fields::Fields.sel.CheckCode == kCheckPreparer) ShowPreparerName();
       return 1;
-    case shell::evSaveQuery:
+    case core::evSaveQuery:
       SaveReturn();
       return 0;
-    case shell::evEraseQuery:
+    case core::evEraseQuery:
       EraseReturn();
       return 0;
     default:

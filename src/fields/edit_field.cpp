@@ -5,18 +5,18 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "fields/entry_checks.h"
 #include "fields/field_display.h"
 #include "fields/field_table.h"
-#include "fields/line_edit.h"
 #include "fields/picture.h"
 #include "fields/record_text.h"
 #include "fields/value_slot.h"
 #include "platform/fixed_text.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 #include "storage/options.h"
 
 namespace fields {
@@ -47,7 +47,7 @@ void PadTemplate(const char* text, int w) {
   Fields.Template[i] = '\0';
 }
 
-// The type check of the entry in input; sets shell::Loop.ErrMsg on failure.
+// The type check of the entry in input; sets core::Loop.ErrMsg on failure.
 void CheckByType(const char* input) {
   const SelectedField& f = Fields.sel;
   if (IsNumeric()) {
@@ -55,9 +55,9 @@ void CheckByType(const char* input) {
     platform::CopyText(text, input);
     const int decimals = f.type == kWhole || f.type == kAmount ? 0 : f.type - 10;
     Fields.NewValue = ParseAmount(text, decimals);
-    if (shell::Loop.ErrMsg != nullptr) return;
+    if (core::Loop.ErrMsg != nullptr) return;
     SetValue(f, Fields.NewValue);
-    if (FormatField(kDisplayForm) != 0) shell::Loop.ErrMsg = kNumberTooLong;
+    if (FormatField(kDisplayForm) != 0) core::Loop.ErrMsg = kNumberTooLong;
     SetValue(f, Fields.OldValue);
     return;
   }
@@ -65,25 +65,25 @@ void CheckByType(const char* input) {
     case kCheckMark: {
       const char* at = std::strchr("X1x ", input[0]);
       if (input[0] != '\0' && at != nullptr) Fields.Template[0] = "XXX "[at - "X1x "];
-      else shell::Loop.ErrMsg = kCheckMarkMessage;
+      else core::Loop.ErrMsg = kCheckMarkMessage;
       break;
     }
     case kYesNo: {
       const char* at = std::strchr("YN12yn ", input[0]);
       if (input[0] != '\0' && at != nullptr) Fields.Template[0] = "YNYNYN "[at - "YN12yn "];
-      else shell::Loop.ErrMsg = kYesNoMessage;
+      else core::Loop.ErrMsg = kYesNoMessage;
       break;
     }
     case kTaxpayerSpouse:
       Upper(Fields.Template);
       if (input[0] == '\0' || std::strchr("TSts ", input[0]) == nullptr)
-        shell::Loop.ErrMsg = kTaxpayerSpouseMessage;
+        core::Loop.ErrMsg = kTaxpayerSpouseMessage;
       break;
     case kDate:
     case kDateOrWord:
       if ((f.required != 0 || !AllBlank(input)) &&
           !CheckDate(Fields.Template, input, f.type == kDateOrWord))
-        shell::Loop.ErrMsg = kInvalidDate;
+        core::Loop.ErrMsg = kInvalidDate;
       break;
     default:
       break;
@@ -114,14 +114,14 @@ uint16_t EditField(int n, const uint8_t* terminators, const char* extra) {
     platform::CopyText(underlay, Fields.Template);
     console::Input.underlay = underlay;
     console::AttrKeyed();
-    PutField(f.column, f.row, Fields.Template, 0);
+    console::PutField(f.column, f.row, Fields.Template, 0);
 
     char options[8] = "np";
     if (f.upper != 0) platform::AppendText(options, "u");
     else if (UpperCaseOption()) platform::AppendText(options, std::string_view(extra).substr(0, 4));
     entry_upper = std::strchr(options, 'u') != nullptr;
     Fields.EntryOpen = static_cast<int16_t>(n);
-    LineEdit(f.column, f.row, input, static_cast<int>(std::strlen(underlay)), options);
+    console::LineEdit(f.column, f.row, input, static_cast<int>(std::strlen(underlay)), options);
     Fields.EntryOpen = 0;
     if (console::Input.LastKey == console::kEscape) input[0] = '\0';
 
@@ -129,31 +129,31 @@ uint16_t EditField(int n, const uint8_t* terminators, const char* extra) {
     Fields.TypedCount = static_cast<int16_t>(std::strlen(input));
     if (Fields.TypedCount == 0) {
       FormatField(kDisplayForm);
-      PutField(f.column, f.row, Fields.Template, w);
+      console::PutField(f.column, f.row, Fields.Template, w);
       break;
     }
 
-    shell::Loop.ErrMsg = nullptr;
+    core::Loop.ErrMsg = nullptr;
     PadTemplate(input, w);
     CheckByType(input);
-    if (f.CheckCode != 0 && shell::Loop.ErrMsg == nullptr) {
-      shell::CallHandler(shell::evFieldCheck);
+    if (f.CheckCode != 0 && core::Loop.ErrMsg == nullptr) {
+      core::CallHandler(core::evFieldCheck);
       Fields.sel = f;
     }
-    if (shell::Loop.ErrMsg != nullptr) {
-      console::ErrorBox(shell::Loop.ErrMsg, 0);
+    if (core::Loop.ErrMsg != nullptr) {
+      console::ErrorBox(core::Loop.ErrMsg, 0);
       continue;
     }
 
     console::GotoXY(f.column, f.row);
     bool show = true;
     if (f.CheckCode != 0) {
-      show = shell::CallHandler(shell::evFieldShow) != 0;
+      show = core::CallHandler(core::evFieldShow) != 0;
       Fields.sel = f;
     }
     if (show) {
       console::AttrKeyed();
-      PutField(f.column, f.row, Fields.Template, w);
+      console::PutField(f.column, f.row, Fields.Template, w);
     }
     if (numeric) SetValue(f, Fields.NewValue);
     else StoreText(f.subscript, f.width, Fields.Template);
@@ -181,14 +181,14 @@ bool TakeOpenEntry() {
   const SelectedField f = Fields.sel;
   const bool numeric = IsNumeric() != 0;
   if (numeric) Fields.OldValue = ValueOf(f);
-  shell::Loop.ErrMsg = nullptr;
+  core::Loop.ErrMsg = nullptr;
   PadTemplate(input, numeric ? f.width + 1 : f.width);
   CheckByType(input);
-  if (f.CheckCode != 0 && shell::Loop.ErrMsg == nullptr) {
-    shell::CallHandler(shell::evFieldCheck);
+  if (f.CheckCode != 0 && core::Loop.ErrMsg == nullptr) {
+    core::CallHandler(core::evFieldCheck);
     Fields.sel = f;
   }
-  if (shell::Loop.ErrMsg != nullptr) {
+  if (core::Loop.ErrMsg != nullptr) {
     Fields.TypedCount = 0;
     return false;
   }

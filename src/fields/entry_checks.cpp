@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/loop_state.h"
 #include "fields/picture.h"
 #include "platform/fixed_text.h"
-#include "shell/loop_state.h"
 
 namespace fields {
 
@@ -44,11 +44,11 @@ int32_t ParseAmount(char* text, int decimals) {
 
   if (negative) value = -value;
   if (bad) {
-    shell::Loop.ErrMsg = kInvalidInteger;
+    core::Loop.ErrMsg = kInvalidInteger;
   } else if (value > INT32_MAX || value < -INT32_MAX) {
     // Scaling nine digits to the field's decimals may leave 32 bits; such a
     // number must not reach the record wrapped.
-    shell::Loop.ErrMsg = kNumberTooLarge;
+    core::Loop.ErrMsg = kNumberTooLarge;
   }
   return static_cast<int32_t>(value);
 }
@@ -62,11 +62,11 @@ bool ParsePart(const char* begin, const char* end, int32_t* out) {
   if (n >= sizeof part) return false;
   std::memcpy(part, begin, n);
   part[n] = '\0';
-  const char* kept = shell::Loop.ErrMsg;
-  shell::Loop.ErrMsg = nullptr;
+  const char* kept = core::Loop.ErrMsg;
+  core::Loop.ErrMsg = nullptr;
   *out = ParseAmount(part, 0);
-  const bool good = shell::Loop.ErrMsg == nullptr;
-  shell::Loop.ErrMsg = kept;
+  const bool good = core::Loop.ErrMsg == nullptr;
+  core::Loop.ErrMsg = kept;
   return good;
 }
 

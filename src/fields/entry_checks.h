@@ -13,12 +13,12 @@ inline constexpr const char kNumberTooLarge[] = "NUMBER TOO LARGE";
 
 // Removes every blank and tab from text (in place) and reads a number with
 // up to decimals implied decimals, a leading or trailing minus. A bad number
-// sets shell::Loop.ErrMsg; the value is returned either way.
+// sets core::Loop.ErrMsg; the value is returned either way.
 int32_t ParseAmount(char* text, int decimals);
 
 // 1 when typed is a good date (output: "MM/DD/YY", cut to its size) or, when
 // lenient, acceptable as typed (output untouched); 0 otherwise. Leaves
-// shell::Loop.ErrMsg as it found it.
+// core::Loop.ErrMsg as it found it.
 int CheckDate(std::span<char> output, const char* typed, int lenient);
 
 }  // namespace fields

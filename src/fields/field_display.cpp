@@ -2,17 +2,18 @@
 
 #include <cstring>
 
+#include "console/line_edit.h"
 #include "console/video.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "fields/field_table.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 
 namespace fields {
 
 void DisplayField() {
   if (Fields.sel.CheckCode != 0) {
     const SelectedField kept = Fields.sel;
-    const uint16_t show = shell::CallHandler(shell::evFieldShow);
+    const uint16_t show = core::CallHandler(core::evFieldShow);
     Fields.sel = kept;
     if (show == 0) return;
   }
@@ -20,15 +21,7 @@ void DisplayField() {
   else console::AttrField();
   console::GotoXY(Fields.sel.column, Fields.sel.row);
   FormatField(kDisplayForm);
-  PutField(Fields.sel.column, Fields.sel.row, Fields.Template, 0);
-}
-
-void PutField(int column, int row, const char* text, int n) {
-  if (column >= 0) console::GotoXY(column, row);
-  if (n == 0) n = static_cast<int>(std::strlen(text));
-  int i = 0;
-  for (; i < n && text[i] != '\0'; ++i) console::PutChr(static_cast<unsigned char>(text[i]));
-  for (; i < n; ++i) console::PutChr(' ');
+  console::PutField(Fields.sel.column, Fields.sel.row, Fields.Template, 0);
 }
 
 }  // namespace fields

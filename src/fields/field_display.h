@@ -11,8 +11,5 @@ int FormatField(FieldForm form);
 // Shows the selected field's value at its place (asking the handler first
 // when the field has a check code).
 void DisplayField();
-// Writes text at (column, row), or at the cursor when column < 0: the whole
-// text when n is 0, otherwise exactly n characters, cut or blank-padded.
-void PutField(int column, int row, const char* text, int n);
 
 }  // namespace fields

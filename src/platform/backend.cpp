@@ -1,6 +1,6 @@
 #include "platform/backend.h"
 
-#include "shell/exit_path.h"
+#include "core/exit_path.h"
 
 namespace platform {
 
@@ -9,7 +9,7 @@ void Present() {
 }
 
 RawKey ReadKey() {
-  if (!Active.read_key) shell::EndProgram(-1, "no keyboard: the console was never opened");
+  if (!Active.read_key) core::EndProgram(-1, "no keyboard: the console was never opened");
   return Active.read_key();
 }
 

@@ -1,8 +1,8 @@
 #include "platform/headless.h"
 
+#include "core/exit_path.h"
 #include "platform/cell_screen.h"
 #include "platform/control_break.h"
-#include "shell/exit_path.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ void RunMarks() {
     if (step.kind == ScriptStep::kBreak) {
       RaiseControlBreak();
     } else if (step.kind == ScriptStep::kSignal) {
-      shell::EndProgramOnSignal(step.signal);
+      core::EndProgramOnSignal(step.signal);
     } else if (Headless.on_snapshot) {
       Headless.on_snapshot(step.snapshot);
     }
@@ -30,7 +30,7 @@ RawKey HeadlessReadKey() {
   RunMarks();
   if (Headless.script.empty()) {
     if (Headless.on_exhausted) Headless.on_exhausted();
-    shell::EndProgram(-3, "the key script ran out while the program waited for a key");
+    core::EndProgram(-3, "the key script ran out while the program waited for a key");
   }
   RawKey key = Headless.script.front().key;
   Headless.script.pop_front();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exit_path.h"
 #include "platform/backend.h"
 #include "platform/cell_screen.h"
 #include "platform/control_break.h"
@@ -25,7 +26,6 @@
 #include "platform/terminal_colour.h"
 #include "platform/terminal_keys.h"
 #include "platform/text_wrap.h"
-#include "shell/exit_path.h"
 
 namespace platform {
 
@@ -306,14 +306,14 @@ void CheckEndSignal() {
   if (end_signal) {
     int sig = end_signal;
     end_signal = 0;
-    shell::EndProgramOnSignal(sig);
+    core::EndProgramOnSignal(sig);
   }
 }
 
 // The terminal went away without a hang-up signal: the program ends as
 // on a hang-up instead of waiting for keys that cannot come.
 void CheckInputLost() {
-  if (T.input.lost) shell::EndProgramOnSignal(SIGHUP);
+  if (T.input.lost) core::EndProgramOnSignal(SIGHUP);
 }
 
 RawKey TerminalReadKey() {

@@ -8,15 +8,15 @@
 
 #include "calc/exceptions.h"
 #include "calc/tax_law_1988.h"
+#include "core/start_settings.h"
 #include "fields/picture.h"
 #include "print_templates.h"
 #include "printing/print_state.h"
 #include "printing/template_interpreter.h"
-#include "shell/start_settings.h"
+#include "screen_fields.h"
 #include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
-#include "screen_fields.h"
 
 namespace printing {
 
@@ -180,7 +180,7 @@ void Print1040Page2() {
   CheckMark(L65_form2210_box, t, L65_form2210);
   storage::GetPrp(static_cast<int16_t>(storage::TpRec.Val[tp::Preparer]));
   if (storage::CurPrp > 0) {
-    std::memcpy(W() + Preparer_date, shell::Start.TodayDate, Preparer_date_length);
+    std::memcpy(W() + Preparer_date, core::Start.TodayDate, Preparer_date_length);
     if (storage::PrpRec.Txt[0] == 'Y') W()[Preparer_self_employed_box] = 'X';
     if (Print.irs_copy) std::memset(storage::PrpRec.Txt + 114, ' ', 25);
   }

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/diagnostics.h"
 #include "platform/file_path.h"
-#include "shell/diagnostics.h"
 #include "storage/data_files.h"
 #include "storage/record_file.h"
 
@@ -45,7 +45,7 @@ bool IsOwnFile(const struct stat& st) {
   for (const char* name : kDataNames)
     if (SameAsPath(st, platform::FilePath("TXDATA", name))) return true;
   if (SameAsPath(st, platform::FilePath("TXPATH", storage::kOptionsFileName))) return true;
-  return SameAsLog(st, shell::Diag.debug) || SameAsLog(st, shell::Diag.test);
+  return SameAsLog(st, core::Diag.debug) || SameAsLog(st, core::Diag.test);
 }
 
 bool IsOwnFile(const char* path) {

@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "console/window.h"
 #include "directory/selection.h"
 #include "fields/edit_field.h"
-#include "fields/line_edit.h"
 #include "printing/form_drivers.h"
 #include "printing/own_files.h"
 #include "printing/pdf_output.h"
@@ -67,7 +67,7 @@ bool AskDestination() {
                          [](int column, int row) -> int16_t {
                            // File names keep their case: on this system
                            // out.prn and OUT.PRN are different files.
-                           fields::LineEdit(column, row, console::InputBuffer, 20, "t");
+                           console::LineEdit(column, row, console::InputBuffer, 20, "t");
                            return 0;
                          });
       if (console::Input.LastKey == console::kEscape || console::InputBuffer[0] == '\0')
@@ -137,7 +137,7 @@ void RunForm(const QueueEntry& entry) {
   }
 }
 
-void PrintCommand(shell::PrintListId id) {
+void PrintCommand(PrintListId id) {
   using namespace storage;
   for (int i = 0; i < 4; ++i)
     ParseSequence(Print.seq[i],

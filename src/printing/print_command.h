@@ -2,10 +2,10 @@
 // or the screen.
 #pragma once
 
-#include "shell/screen_table.h"
+#include "printing/print_jobs.h"
 
 namespace printing {
 
-void PrintCommand(shell::PrintListId list);
+void PrintCommand(PrintListId list);
 
 }  // namespace printing

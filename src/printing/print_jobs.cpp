@@ -25,7 +25,7 @@ PrintJob PrintJobs[kJobs] = {
     {PrintExceptions, &TemplateExc, nullptr, kNeedsCalc},
 };
 
-const int8_t* PrintList(shell::PrintListId id) {
+const int8_t* PrintList(PrintListId id) {
   static constexpr int8_t kNone[] = {-1};
   static constexpr int8_t kOrder[] = {0, -1};
   static constexpr int8_t k1040[] = {1, 2, -1};
@@ -36,7 +36,6 @@ const int8_t* PrintList(shell::PrintListId id) {
   static constexpr int8_t kSupp[] = {10, -1};
   static constexpr int8_t kExc[] = {11, -1};
   static constexpr int8_t kAll[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, -1};
-  using shell::PrintListId;
   switch (id) {
     case PrintListId::Order: return kOrder;
     case PrintListId::F1040: return k1040;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "printing/template.h"
-#include "shell/screen_table.h"
 
 namespace printing {
 
@@ -31,12 +30,15 @@ struct PrintJob {
   uint16_t options;
 };
 
+// The print lists that F4 can print from a catalogue row.
+enum class PrintListId : uint8_t { None, Order, F1040, SchA, SchB, SchC, W2, Supp, Exc, All };
+
 extern PrintJob PrintJobs[kJobs];
 extern InstanceList SchCInstances;
 extern InstanceList SuppInstances;
 
 // Job numbers of a print list, ended by -1.
-const int8_t* PrintList(shell::PrintListId id);
+const int8_t* PrintList(PrintListId id);
 
 struct QueueEntry {
   int8_t job;  // -1 ends the queue

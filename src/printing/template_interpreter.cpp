@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "fields/picture.h"
 #include "printing/print_destination.h"
 #include "printing/print_output.h"
@@ -23,19 +23,19 @@ constexpr char kStoppedNotice[] = "\r\n*** PRINTING STOPPED BY OPERATOR ***\r\n"
 const uint8_t* TemplateEnd() { return Print.tmpl->begin + Print.tmpl->size; }
 
 uint8_t Next(const uint8_t*& p) {
-  if (p >= TemplateEnd()) console::FatalError("Print template ends inside a line");
+  if (p >= TemplateEnd()) core::FatalError("Print template ends inside a line");
   return *p++;
 }
 
 int Operand(const uint8_t*& p) {
   uint8_t b = Next(p);
-  if (b < kOperandBias) console::FatalErrorF("Invalid Print Code: %d", b);
+  if (b < kOperandBias) core::FatalErrorF("Invalid Print Code: %d", b);
   return b - kOperandBias;
 }
 
 // The n bytes at p, which must lie within the template.
 const uint8_t* Span(const uint8_t*& p, int n) {
-  if (TemplateEnd() - p < n) console::FatalError("Print template ends inside a line");
+  if (TemplateEnd() - p < n) core::FatalError("Print template ends inside a line");
   const uint8_t* at = p;
   p += n;
   return at;
@@ -55,7 +55,7 @@ void Put(char c) {
 
 void CopyText(char letter, int length, int offset) {
   const TextArea& area = Vars.text[letter - 'a'];
-  if (area.at == nullptr) console::FatalErrorF("Undefined String Variable: %c", letter);
+  if (area.at == nullptr) core::FatalErrorF("Undefined String Variable: %c", letter);
   for (int i = 0; i < length; ++i) {
     int at = offset + i;
     char c = at < area.size ? area.at[at] : ' ';
@@ -65,7 +65,7 @@ void CopyText(char letter, int length, int offset) {
 
 void FormatNumber(char letter, int index, bool force) {
   const NumberArea& area = Vars.numbers[letter - 'A'];
-  if (area.at == nullptr) console::FatalErrorF("Undefined Numeric Variable: %c", letter);
+  if (area.at == nullptr) core::FatalErrorF("Undefined Numeric Variable: %c", letter);
   int32_t value = index < area.size ? area.at[index] : 0;
   // Negative amounts print in angle brackets.
   char picture[sizeof Print.picture];
@@ -138,7 +138,7 @@ bool RenderLine() {
     } else if (code == kCodeSectionEnd) {
       more = false;
     } else {
-      console::FatalErrorF("Invalid Print Code: %d", code);
+      core::FatalErrorF("Invalid Print Code: %d", code);
     }
   }
 

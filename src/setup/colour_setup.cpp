@@ -2,12 +2,13 @@
 // table, painted in that attribute; F and B step its colours and the
 // change shows at once.
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/video.h"
 #include "directory/current_return.h"
 #include "fields/field_display.h"
 #include "fields/field_table.h"
+#include "setup/handlers.h"
 #include "setup/setup_state.h"
-#include "shell/handlers.h"
 
 namespace setup {
 
@@ -19,7 +20,7 @@ inline constexpr int kBrightColumn = 56;
 void ShowSample() {
   const fields::SelectedField& f = fields::Fields.sel;
   console::Video.attribute = console::AttrTable[AttrByteOf(f.row, f.column)];
-  fields::PutField(f.column, f.row, f.column < kBrightColumn ? " Normal " : " Bright ", 0);
+  console::PutField(f.column, f.row, f.column < kBrightColumn ? " Normal " : " Bright ", 0);
 }
 
 uint16_t EditSample() {
@@ -60,10 +61,10 @@ uint8_t NextBackground(uint8_t attribute) {
 
 uint16_t ColourFieldHandler(int16_t event) {
   switch (event) {
-    case shell::evSetupShow:
+    case core::evSetupShow:
       ShowSample();
       return 1;
-    case shell::evSetupEdit:
+    case core::evSetupEdit:
       return EditSample();
     default:
       return 1;
@@ -71,8 +72,8 @@ uint16_t ColourFieldHandler(int16_t event) {
 }
 
 uint16_t ColourHandler(int16_t event) {
-  if (event == shell::evOpen) {
-    directory::Dir.CurRef = 0;
+  if (event == core::evOpen) {
+    storage::CurRef = 0;
     RunSetupLoop(ColourFieldHandler);
   }
   return 1;

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "fields/field_table.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
+#include "setup/handlers.h"
 #include "storage/rec_ctx.h"
 
 namespace setup {
@@ -23,17 +23,16 @@ void CheckEntry() {
   const char c = fields::Fields.Template[0];
   switch (fields::Fields.sel.CheckCode) {
     case kCheckQuantity:
-      if (v < 0 || v > kMaxQuantity) shell::Loop.ErrMsg = "QUANTITY MUST BE 0 TO 99";
+      if (v < 0 || v > kMaxQuantity) core::Loop.ErrMsg = "QUANTITY MUST BE 0 TO 99";
       break;
     case kCheckRate:
-      if (v < 0 || v > kMaxTaxRate) shell::Loop.ErrMsg = "SALES TAX RATE MUST BE 0 TO 15.00";
+      if (v < 0 || v > kMaxTaxRate) core::Loop.ErrMsg = "SALES TAX RATE MUST BE 0 TO 15.00";
       break;
     case kCheckDiskette:
-      if (c == '\0' || std::strchr("53", c) == nullptr) shell::Loop.ErrMsg = "MUST BE 5 OR 3";
+      if (c == '\0' || std::strchr("53", c) == nullptr) core::Loop.ErrMsg = "MUST BE 5 OR 3";
       break;
     case kCheckPayment:
-      if (c == '\0' || std::strchr("CVM", c) == nullptr)
-        shell::Loop.ErrMsg = "MUST BE C, V OR M";
+      if (c == '\0' || std::strchr("CVM", c) == nullptr) core::Loop.ErrMsg = "MUST BE C, V OR M";
       break;
     default:
       break;
@@ -62,13 +61,13 @@ void ComputeOrder(int32_t* v) {
 
 uint16_t OrderHandler(int16_t event) {
   switch (event) {
-    case shell::evOpen:
-      shell::Loop.ErasePrompt = "ERASE THIS ORDER";
-      return shell::kPlainScreen;
-    case shell::evRecalc:
+    case core::evOpen:
+      core::Loop.ErasePrompt = "ERASE THIS ORDER";
+      return core::kPlainScreen;
+    case core::evRecalc:
       ComputeOrder(storage::Cur.Val);
       return 1;
-    case shell::evFieldCheck:
+    case core::evFieldCheck:
       CheckEntry();
       return 1;
     default:

@@ -2,19 +2,18 @@
 // number, the record is loaded (or starts empty), edited in place and
 // written back only when something was typed into it.
 #include "console/keyboard.h"
+#include "console/line_edit.h"
 #include "console/screen_text.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/catalogue_hooks.h"
+#include "core/loop_state.h"
 #include "directory/current_return.h"
 #include "fields/edit_field.h"
 #include "fields/field_display.h"
 #include "fields/field_table.h"
 #include "fields/picture.h"
-#include "shell/dispatcher.h"
-#include "shell/edit_screen.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
-#include "shell/screen_table.h"
+#include "setup/handlers.h"
 #include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 
@@ -53,7 +52,7 @@ Next AskNumber() {
     console::AttrKeyed();
     const uint16_t k = fields::EditField(kNumberField, console::StandardTerminators, "");
     if (LeavingKey(k)) {
-      if (shell::CatalogueKey(k) == 1) return Next::kLeave;
+      if (core::Catalogue.key(k) == 1) return Next::kLeave;
       continue;
     }
     if (k != console::kEnter) {
@@ -92,7 +91,7 @@ Next EditPreparer() {
       return Next::kAnotherPreparer;
     }
     if (k == console::kF3) {
-      if (shell::ConfirmYes("ERASE PREPARER")) {
+      if (console::ConfirmYes("ERASE PREPARER")) {
         storage::ClrPrp();
         storage::PutPrp();
         ShowRecordFields();
@@ -103,7 +102,7 @@ Next EditPreparer() {
     if (LeavingKey(k)) {
       if (modified) storage::PutPrp();
       modified = false;
-      if (shell::CatalogueKey(k) == 1) return Next::kLeave;
+      if (core::Catalogue.key(k) == 1) return Next::kLeave;
       continue;
     }
     console::Beep();
@@ -113,26 +112,26 @@ Next EditPreparer() {
 }  // namespace
 
 uint16_t PreparerHandler(int16_t event) {
-  if (event != shell::evOpen) return 1;
-  const shell::ScreenEntry& entry = shell::ScreenTable[shell::Loop.CurRow];
+  if (event != core::evOpen) return 1;
+  const core::RowScreen entry = core::Catalogue.screen(core::Loop.CurRow);
   Next next = Next::kAnotherPreparer;
   for (;;) {
     if (next == Next::kAnotherPreparer) {
-      directory::Dir.CurRef = 0;
+      storage::CurRef = 0;
       storage::SelRec(PrpCtx);
       console::PaintScreenText(entry.text_block + 8);
       fields::Fields.table = entry.field_table;
       fields::Fields.count = entry.text_block[0];
       fields::Fields.SkipCount = 0;
-      shell::Loop.handler = nullptr;  // every event goes on
+      core::Loop.handler = nullptr;  // every event goes on
     }
     if (AskNumber() == Next::kLeave) return 1;
 
     const int16_t n = static_cast<int16_t>(storage::PrpRec.Val[0]);
     fields::SelectField(kNumberField);
     console::AttrField();
-    fields::PutField(fields::Fields.sel.column, fields::Fields.sel.row,
-                     fields::FormatPicture("##0-", n), 0);
+    console::PutField(fields::Fields.sel.column, fields::Fields.sel.row,
+                      fields::FormatPicture("##0-", n), 0);
     storage::GetPrp(n);
     storage::PrpRec.Val[0] = n;  // an empty record becomes preparer n
     ShowRecordFields();

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "console/window.h"
+#include "core/loop_state.h"
 #include "fields/edit_field.h"
 #include "fields/field_display.h"
 #include "fields/field_table.h"
 #include "printing/print_output.h"
+#include "setup/handlers.h"
 #include "setup/setup_state.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
 
 namespace setup {
 
@@ -29,12 +29,12 @@ void CheckEntry() {
       printing::Sequence bytes{};
       if (std::strlen(entry) < printing::kSequenceMax ||
           !printing::ParseSequence(bytes, entry))
-        shell::Loop.ErrMsg = kInvalidSequence;
+        core::Loop.ErrMsg = kInvalidSequence;
       break;
     }
     case kCheckFeed:
       if (entry[0] == '\0' || std::strchr("123", entry[0]) == nullptr)
-        shell::Loop.ErrMsg = kFeedChoice;
+        core::Loop.ErrMsg = kFeedChoice;
       break;
     default:
       break;
@@ -45,13 +45,13 @@ void CheckEntry() {
 
 uint16_t PrinterFieldHandler(int16_t event) {
   switch (event) {
-    case shell::evFieldCheck:
+    case core::evFieldCheck:
       CheckEntry();
       return 1;
-    case shell::evSetupShow:
+    case core::evSetupShow:
       fields::DisplayField();
       return 1;
-    case shell::evSetupEdit:
+    case core::evSetupEdit:
       return fields::EditField(fields::Fields.CurField, console::StandardTerminators, "");
     default:
       return 1;
@@ -59,7 +59,7 @@ uint16_t PrinterFieldHandler(int16_t event) {
 }
 
 uint16_t PrinterHandler(int16_t event) {
-  if (event == shell::evOpen) RunSetupLoop(PrinterFieldHandler);
+  if (event == core::evOpen) RunSetupLoop(PrinterFieldHandler);
   return 1;
 }
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
 
 namespace setup {
 
@@ -41,7 +41,7 @@ uint8_t NextBackground(uint8_t attribute);
 
 // Runs the current row as a setup screen with the given field handler
 // until the user leaves it; writes the options when something changed.
-void RunSetupLoop(shell::ScreenHandler field_handler);
+void RunSetupLoop(core::ScreenHandler field_handler);
 
 uint16_t PrinterFieldHandler(int16_t event);
 uint16_t ColourFieldHandler(int16_t event);

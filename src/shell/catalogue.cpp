@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "core/catalogue_hooks.h"
 #include "fields/field_descriptor_format.h"
+#include "shell/dispatcher.h"
 
 namespace shell {
 
@@ -27,6 +29,13 @@ const char* DescriptionOf(int row) {
 
 int FieldCountOf(int row) { return Row(row).text_block[fields::kTextBlockCount]; }
 const uint8_t* StreamOf(int row) { return Row(row).text_block + fields::kTextBlockStream; }
+
+void InstallCatalogueHooks() {
+  core::Catalogue.screen = [](int16_t row) {
+    return core::RowScreen{Row(row).text_block, Row(row).field_table};
+  };
+  core::Catalogue.key = CatalogueKey;
+}
 
 int FindScreenCode(const char* code) {
   for (int r = 0; r <= Cat.last_row; ++r) {

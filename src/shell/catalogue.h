@@ -33,4 +33,8 @@ const uint8_t* StreamOf(int row);
 // padded), or -1.
 int FindScreenCode(const char* code);
 
+// Gives the layers below the catalogue's hooks (core::Catalogue): a row's
+// screen, and the dispatcher's keys. At start-up.
+void InstallCatalogueHooks();
+
 }  // namespace shell

@@ -5,21 +5,22 @@
 #include "console/screen_text.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/loop_state.h"
 #include "directory/current_return.h"
+#include "directory/handlers.h"
 #include "directory/selection.h"
 #include "printing/print_command.h"
 #include "shell/catalogue.h"
 #include "shell/edit_screen.h"
-#include "shell/loop_state.h"
 #include "shell/screen_menu.h"
 
 namespace shell {
 
 void Dispatch() {
-  const int row = Loop.CurRow;
+  const int row = core::Loop.CurRow;
   const ScreenEntry& entry = Row(row);
   const char group = GroupOf(row);
-  if (group != Disp.last_group) Loop.CurInstance = ' ';
+  if (group != Disp.last_group) core::Loop.CurInstance = ' ';
   switch (KindOf(row)) {
     case 'C':
     case 'P':
@@ -29,12 +30,12 @@ void Dispatch() {
         ShowFormOnly();
         return;
       }
-      if (directory::Dir.CurRef == 0) {
+      if (storage::CurRef == 0) {
         if (Disp.selection_warned) {
           TextScreenLoop(0);
           return;
         }
-        if (!directory::SelectTp()) {
+        if (!directory::SelectTp(entry.handler == directory::TaxpayerHandler)) {
           Disp.selection_warned = 1;
           console::ErrorBox(kSelectFirst, 0);
           TextScreenLoop(0);
@@ -60,7 +61,7 @@ void Dispatch() {
       }
       return;
     case 'O':
-      directory::Dir.CurRef = 0;  // the order blank belongs to no return
+      storage::CurRef = 0;  // the order blank belongs to no return
       console::PaintScreenText(StreamOf(row));
       EditScreen();
       return;
@@ -81,8 +82,8 @@ void TextScreenLoop(uint16_t legend_mask) {
     uint16_t k = console::GetKey();
     int r = CatalogueKey(k);
     if ((legend_mask & console::kLegendF4) && k == console::kF4) {
-      printing::PrintCommand(Row(Loop.CurRow).print_list);
-      console::PaintScreenText(StreamOf(Loop.CurRow));
+      printing::PrintCommand(Row(core::Loop.CurRow).print_list);
+      console::PaintScreenText(StreamOf(core::Loop.CurRow));
       continue;
     }
     if (r == 1) return;
@@ -98,15 +99,15 @@ int CatalogueKey(uint16_t key) {
       return ScreenMenu();
     case console::kF5:
     case console::kPgUp:
-      if (Loop.CurRow > 0) {
-        --Loop.CurRow;
+      if (core::Loop.CurRow > 0) {
+        --core::Loop.CurRow;
         return 1;
       }
       return 0;
     case console::kF6:
     case console::kPgDn:
-      if (Loop.CurRow < Cat.last_row) {
-        ++Loop.CurRow;
+      if (core::Loop.CurRow < Cat.last_row) {
+        ++core::Loop.CurRow;
         return 1;
       }
       return 0;

@@ -10,11 +10,11 @@
 #include "console/screen_text.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "fields/field_table.h"
 #include "printing/print_command.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 #include "shell/screen_menu.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
@@ -27,16 +27,16 @@ bool ScreenRecordDiffers();
 namespace {
 
 bool PageUp() {
-  if (Loop.CurRow > 0 && LeaveScreen()) {
-    --Loop.CurRow;
+  if (core::Loop.CurRow > 0 && LeaveScreen()) {
+    --core::Loop.CurRow;
     return true;
   }
   return false;
 }
 
 bool PageDown() {
-  if (Loop.CurRow < LastRow && LeaveScreen()) {
-    ++Loop.CurRow;
+  if (core::Loop.CurRow < LastRow && LeaveScreen()) {
+    ++core::Loop.CurRow;
     return true;
   }
   return false;
@@ -53,36 +53,36 @@ void ShowMarks() {
 // false: the user left during the choice of an instance.
 bool Open(const ScreenEntry& entry) {
   const uint8_t* block = entry.text_block;
-  std::memcpy(Loop.RecordCode, block + 1, 6);
-  Loop.RecordCode[5] = Loop.CurInstance;
-  Loop.RecordCode[6] = '\0';
-  Loop.ErasePrompt = "ERASE THIS SCREEN";
-  Loop.QuietField = 0;
-  Loop.handler = entry.handler;
+  std::memcpy(core::Loop.RecordCode, block + 1, 6);
+  core::Loop.RecordCode[5] = core::Loop.CurInstance;
+  core::Loop.RecordCode[6] = '\0';
+  core::Loop.ErasePrompt = "ERASE THIS SCREEN";
+  core::Loop.QuietField = 0;
+  core::Loop.handler = entry.handler;
   fields::Fields.SkipCount = 0;
   fields::Fields.table = entry.field_table;
   fields::Fields.count = block[0];
   storage::SelRec(storage::ScrRec);
 
-  Loop.kind = CallHandler(evOpen);
-  if (Loop.kind == kTaxpayerScreen) {
-    Loop.legend_mask |= console::kLegendF2;
-  } else if (Loop.kind == kMultiInstanceScreen) {
-    Loop.legend_mask |= console::kLegendF2;
-    if (Loop.CurInstance == ' ' && SelectInstanceLoop() == 0) return false;
+  core::Loop.kind = core::CallHandler(core::evOpen);
+  if (core::Loop.kind == core::kTaxpayerScreen) {
+    core::Loop.legend_mask |= console::kLegendF2;
+  } else if (core::Loop.kind == core::kMultiInstanceScreen) {
+    core::Loop.legend_mask |= console::kLegendF2;
+    if (core::Loop.CurInstance == ' ' && SelectInstanceLoop() == 0) return false;
   }
 
-  const int found = storage::GetRec(*storage::Cur.ctx, Loop.RecordCode, 0);
-  Loop.CurInstance = Loop.RecordCode[5];
-  CallHandler(evLoaded);
+  const int found = storage::GetRec(*storage::Cur.ctx, core::Loop.RecordCode, 0);
+  core::Loop.CurInstance = core::Loop.RecordCode[5];
+  core::CallHandler(core::evLoaded);
   if (found) CopyScreenRecord();
-  CallHandler(evRecalc);
+  core::CallHandler(core::evRecalc);
   DisplayAllFields();
   // A recompute that changed a stored record makes it due for writing.
   if (found && ScreenRecordDiffers()) storage::Cur.ctx->Changed = 1;
 
-  Loop.has_fields = static_cast<int16_t>(fields::FirstField());
-  if (Loop.has_fields) Loop.legend_mask |= console::kLegendArrows;
+  core::Loop.has_fields = static_cast<int16_t>(fields::FirstField());
+  if (core::Loop.has_fields) core::Loop.legend_mask |= console::kLegendArrows;
   return true;
 }
 
@@ -91,7 +91,7 @@ bool Open(const ScreenEntry& entry) {
 int SelectInstanceLoop() {
   for (;;) {
     console::PaintLegend(console::kLegendF2);
-    const uint16_t r = CallHandler(evSelect);
+    const uint16_t r = core::CallHandler(core::evSelect);
     switch (console::Input.LastKey) {
       case console::kEnter:
         return r;
@@ -100,15 +100,15 @@ int SelectInstanceLoop() {
         break;
       case console::kF5:
       case console::kPgUp:
-        if (Loop.CurRow > 0) {
-          --Loop.CurRow;
+        if (core::Loop.CurRow > 0) {
+          --core::Loop.CurRow;
           return 0;
         }
         break;
       case console::kF6:
       case console::kPgDn:
-        if (Loop.CurRow < LastRow) {
-          ++Loop.CurRow;
+        if (core::Loop.CurRow < LastRow) {
+          ++core::Loop.CurRow;
           return 0;
         }
         break;
@@ -122,16 +122,16 @@ int SelectInstanceLoop() {
 namespace {
 
 void Visit(const ScreenEntry& entry) {
-  Loop.legend_mask = console::kLegendF3 | console::kLegendF4;
+  core::Loop.legend_mask = console::kLegendF3 | console::kLegendF4;
   if (!Open(entry)) return;
   for (;;) {
     // Open, or back after a refused departure, a menu left without a
     // choice, a print run: the record is loaded and unsaved work may come.
-    Loop.visit_open = true;
+    core::Loop.visit_open = true;
     ShowMarks();
-    console::PaintLegend(Loop.legend_mask);
+    console::PaintLegend(core::Loop.legend_mask);
     uint16_t k;
-    if (Loop.has_fields) {
+    if (core::Loop.has_fields) {
       k = EditCurrentField();
       if (fields::Fields.TypedCount > 0) {
         fields::SelectField(fields::Fields.CurField);
@@ -146,12 +146,12 @@ void Visit(const ScreenEntry& entry) {
         if (LeaveScreen() && ScreenMenu()) return;
         break;
       case console::kF2:
-        if (Loop.kind == kTaxpayerScreen && LeaveScreen()) {
-          directory::Dir.CurRef = 0;
+        if (core::Loop.kind == core::kTaxpayerScreen && LeaveScreen()) {
+          storage::CurRef = 0;
           return;
         }
-        if (Loop.kind == kMultiInstanceScreen && LeaveScreen()) {
-          Loop.CurInstance = ' ';
+        if (core::Loop.kind == core::kMultiInstanceScreen && LeaveScreen()) {
+          core::Loop.CurInstance = ' ';
           if (!Open(entry)) return;
           break;
         }
@@ -188,9 +188,9 @@ void Visit(const ScreenEntry& entry) {
 
 void EditScreenOf(const ScreenEntry& entry) {
   Visit(entry);
-  Loop.visit_open = false;
+  core::Loop.visit_open = false;
 }
 
-void EditScreen() { EditScreenOf(ScreenTable[Loop.CurRow]); }
+void EditScreen() { EditScreenOf(ScreenTable[core::Loop.CurRow]); }
 
 }  // namespace shell

@@ -16,9 +16,8 @@ void AcceptChange();
 void DisplayAllFields();
 void RedisplayChanged();
 int EraseScreen();
-int ConfirmYes(const char* question);
 int LeaveScreen();
-// Exit.store_screen: the screen being edited stored as leaving would.
+// core::Exit.store_screen: the screen being edited stored as leaving would.
 void StoreScreenOnSignal();
 
 }  // namespace shell

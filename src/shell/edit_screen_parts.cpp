@@ -6,6 +6,8 @@
 
 #include "console/keyboard.h"
 #include "console/window.h"
+#include "core/loop_state.h"
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
 #include "fields/edit_field.h"
@@ -14,8 +16,6 @@
 #include "fields/value_slot.h"
 #include "platform/fixed_text.h"
 #include "shell/edit_screen.h"
-#include "shell/loop_state.h"
-#include "shell/screen_handler.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
 #include "storage/taxpayer_record_format.h"
@@ -63,9 +63,9 @@ uint16_t EditCurrentField() {
   CopyScreenRecord();
   const uint16_t k =
       fields::EditField(fields::Fields.CurField, console::StandardTerminators, "u");
-  if (fields::Fields.TypedCount > 0 && fields::Fields.CurField != Loop.QuietField) {
+  if (fields::Fields.TypedCount > 0 && fields::Fields.CurField != core::Loop.QuietField) {
     AcceptChange();
-    CallHandler(evRecalc);
+    core::CallHandler(core::evRecalc);
     RedisplayChanged();
   }
   return k;
@@ -103,31 +103,15 @@ void DisplayAllFields() {
   }
 }
 
-int ConfirmYes(const char* question) {
-  char prompt[128];
-  platform::CopyText(std::span(prompt, sizeof prompt - 31), question);
-  platform::AppendText(prompt, "?  IF SURE TYPE \"YES\":");
-  console::PromptBox(19, nullptr, prompt, 3, nullptr);
-  char answer[8];
-  std::strncpy(answer, console::InputBuffer, sizeof answer - 1);
-  answer[sizeof answer - 1] = '\0';
-  for (char* p = answer; *p != '\0'; ++p)
-    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
-  if (std::strcmp(answer, "YES") == 0) return 1;
-  if (console::Input.LastKey == console::kEscape) return 0;
-  console::ErrorBox("3-LETTER \"YES\" NOT TYPED, NOT ERASED", 0);
-  return 0;
-}
-
 int EraseScreen() {
-  if (ConfirmYes(Loop.ErasePrompt) == 0) return 0;
+  if (console::ConfirmYes(core::Loop.ErasePrompt) == 0) return 0;
   if (storage::Cur.ctx->Exists) MarkReturnChanged();
-  if (CallHandler(evEraseQuery) != 0) {
+  if (core::CallHandler(core::evEraseQuery) != 0) {
     storage::EraRec(*storage::Cur.ctx);
-    CallHandler(evLoaded);
-    CallHandler(evRecalc);
+    core::CallHandler(core::evLoaded);
+    core::CallHandler(core::evRecalc);
   }
-  Loop.visit_open = false;
+  core::Loop.visit_open = false;
   return 1;
 }
 
@@ -135,21 +119,21 @@ namespace {
 
 // The saving half of leaving, after the leave check passed.
 void SaveScreen() {
-  if (CallHandler(evSaveQuery) != 0) {
+  if (core::CallHandler(core::evSaveQuery) != 0) {
     storage::PutRec(*storage::Cur.ctx, 0);
-    CallHandler(evSaved);
-    if (directory::Dir.CurRef != 0) directory::SyncTp();
+    core::CallHandler(core::evSaved);
+    if (storage::CurRef != 0) directory::SyncTp();
   }
-  Loop.visit_open = false;
+  core::Loop.visit_open = false;
 }
 
 }  // namespace
 
 int LeaveScreen() {
-  Loop.ErrMsg = nullptr;
-  if (CallHandler(evLeaveCheck) == 0) {
+  core::Loop.ErrMsg = nullptr;
+  if (core::CallHandler(core::evLeaveCheck) == 0) {
     // A refusal without a message still shows its (empty) box.
-    console::ErrorBox(Loop.ErrMsg != nullptr ? Loop.ErrMsg : "", 0);
+    console::ErrorBox(core::Loop.ErrMsg != nullptr ? core::Loop.ErrMsg : "", 0);
     return 0;
   }
   SaveScreen();
@@ -160,13 +144,13 @@ int LeaveScreen() {
 // checks, as if the user had pressed Enter; a screen that leaving would
 // refuse is not stored. Nothing here may wait for a key.
 void StoreScreenOnSignal() {
-  if (!Loop.visit_open) return;
-  if (fields::TakeOpenEntry() && fields::Fields.CurField != Loop.QuietField) {
+  if (!core::Loop.visit_open) return;
+  if (fields::TakeOpenEntry() && fields::Fields.CurField != core::Loop.QuietField) {
     AcceptChange();
-    CallHandler(evRecalc);
+    core::CallHandler(core::evRecalc);
   }
-  Loop.ErrMsg = nullptr;
-  if (CallHandler(evLeaveCheck) == 0) return;
+  core::Loop.ErrMsg = nullptr;
+  if (core::CallHandler(core::evLeaveCheck) == 0) return;
   SaveScreen();
 }
 

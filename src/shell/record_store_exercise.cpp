@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/exit_path.h"
+#include "core/fatal_error.h"
 #include "directory/current_return.h"
-#include "shell/exit_path.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
@@ -51,13 +51,13 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 void FullScan() {
   char key[storage::kMaxKeyLength + 1];
   const int32_t first = storage::lioSeek(storage::ScKF, "00000", key);
-  if (first < 0) console::FatalErrorF("lioSeek() error %d in FullScan()", first);
+  if (first < 0) core::FatalErrorF("lioSeek() error %d in FullScan()", first);
   if (key[0] == '\0') return;
   while (key[0] != '\0' && Digit(key[0])) {
     char ref[6];
     std::memcpy(ref, key, 5);
     ref[5] = '\0';
-    directory::Dir.CurRef = std::atol(ref);
+    storage::CurRef = std::atol(ref);
     char code[7];
     std::memcpy(code, key + 5, 6);
     code[6] = '\0';
@@ -69,7 +69,7 @@ void FullScan() {
     std::memcpy(found, key, sizeof key);
     storage::lioSetKey(storage::ScKF, found);
     const int32_t r = storage::lioNext(storage::ScKF, key);
-    if (r < 0) console::FatalErrorF("lioNext() error %d in FullScan()", r);
+    if (r < 0) core::FatalErrorF("lioNext() error %d in FullScan()", r);
     if (std::strcmp(key, found) == 0) break;
   }
 }
@@ -79,7 +79,7 @@ void FullScan() {
 void RecordStoreExercise() {
   using storage::Store;
   for (int i = 0; i < kCycles; ++i) {
-    directory::Dir.CurRef = 0;
+    storage::CurRef = 0;
     storage::SelRec(storage::ScrRec);
     char code[16];
     std::snprintf(code, sizeof code, "%05d", rnd.Below(100));
@@ -116,7 +116,7 @@ void RecordStoreExercise() {
 
     if (i % 10 == 0) FullScan();
   }
-  EndProgram(0);
+  core::EndProgram(0);
 }
 
 }  // namespace shell

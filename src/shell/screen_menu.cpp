@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/fatal_error.h"
+#include "core/loop_state.h"
 #include "shell/catalogue.h"
-#include "shell/loop_state.h"
 
 namespace shell {
 
@@ -45,8 +45,8 @@ void Separator(int row) {
 
 void DisplayMenuLine(int row, int highlight) {
   int line = row - Menu.first_shown + 1;
-  if (line < 1 || line > kLines) console::FatalError("DisplayMenuLine():  line out of range");
-  bool lit = highlight && row == Loop.CurRow;
+  if (line < 1 || line > kLines) core::FatalError("DisplayMenuLine():  line out of range");
+  bool lit = highlight && row == core::Loop.CurRow;
   char code[kCodeLength + 1];
   CodeOf(row, code);
   char text[64];
@@ -56,7 +56,7 @@ void DisplayMenuLine(int row, int highlight) {
 }
 
 void FillMenu() {
-  int first = Loop.CurRow - kMiddle;
+  int first = core::Loop.CurRow - kMiddle;
   if (first < 0) first = 0;
   int end = first + kLines;
   if (end > Cat.last_row + 1) {
@@ -171,7 +171,7 @@ bool Move(uint16_t key, int16_t& cur, int last) {
 }  // namespace
 
 int ScreenMenu() {
-  const int16_t kept = Loop.CurRow;
+  const int16_t kept = core::Loop.CurRow;
   const int last = Cat.last_row;
   PaintMenu();
   int result = 0;
@@ -181,7 +181,7 @@ int ScreenMenu() {
     if (key == console::kEnter && code[0]) {
       int found = FindTypedCode(code);
       if (found >= 0) {
-        Loop.CurRow = static_cast<int16_t>(found);
+        core::Loop.CurRow = static_cast<int16_t>(found);
         result = 1;
         break;
       }
@@ -192,11 +192,11 @@ int ScreenMenu() {
       break;
     }
     if (key == console::kEscape) {
-      Loop.CurRow = kept;
+      core::Loop.CurRow = kept;
       result = 0;
       break;
     }
-    Move(key, Loop.CurRow, last);
+    Move(key, core::Loop.CurRow, last);
   }
   console::CloseWindow(menu_window);
   return result;

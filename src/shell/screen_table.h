@@ -4,15 +4,16 @@
 
 #include <cstdint>
 
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
+#include "printing/print_jobs.h"
 
 namespace shell {
 
 inline constexpr int kScreenRows = 101;
 inline constexpr int16_t LastRow = 100;
 
-// The print lists that F4 can print from a row.
-enum class PrintListId : uint8_t { None, Order, F1040, SchA, SchB, SchC, W2, Supp, Exc, All };
+// A row names the print list that F4 prints from it by printing's ids.
+using printing::PrintListId;
 
 struct ScreenEntry {
   // 8-byte header (field count, six-character record code, NUL), then the
@@ -20,7 +21,7 @@ struct ScreenEntry {
   const uint8_t* text_block;
   // Six bytes per field, as many as text_block[0] says.
   const uint8_t* field_table;
-  ScreenHandler handler;  // null: a display-only form
+  core::ScreenHandler handler;  // null: a display-only form
   PrintListId print_list;
   // Kind letter, group letter, five-character screen code, description.
   const char* menu_line;

@@ -11,14 +11,16 @@
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/exit_path.h"
+#include "core/loop_state.h"
+#include "core/start_settings.h"
 #include "directory/current_return.h"
+#include "directory/selection.h"
+#include "shell/catalogue.h"
 #include "shell/diagnostic_logs.h"
 #include "shell/dispatcher.h"
 #include "shell/edit_screen.h"
-#include "shell/exit_path.h"
-#include "shell/loop_state.h"
 #include "shell/record_store_exercise.h"
-#include "shell/start_settings.h"
 #include "shell/switches.h"
 #include "storage/data_files.h"
 #include "storage/data_lock.h"
@@ -50,8 +52,8 @@ void SetTodayDate() {
   char text[40];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday,
                 (t.tm_year + 1900) % 100);
-  std::memcpy(Start.TodayDate, text, 8);
-  Start.TodayDate[8] = 0;
+  std::memcpy(core::Start.TodayDate, text, 8);
+  core::Start.TodayDate[8] = 0;
 }
 
 }  // namespace
@@ -65,35 +67,38 @@ int Main(int argc, char** argv) {
   console::Keyboard.echo = 1;
   console::Video.cursor_shape = console::GetCurShape();
   console::CurOff();
-  Start.monochrome_set = console::Video.monochrome;
+  core::Start.monochrome_set = console::Video.monochrome;
   console::Input.terminators = console::StandardTerminators;
+  InstallCatalogueHooks();
+  directory::RegisterBanner();
 
   Switches s = ScanSwitches(argc, argv);
-  Diag.DebugLevel = s.debug_level;
-  Diag.TestLevel = s.test_level;
-  Start.diskette_wait = s.diskette_wait ? 1 : 0;
-  if (s.invert_attribute_set) Start.monochrome_set = !Start.monochrome_set;
+  core::Diag.DebugLevel = s.debug_level;
+  core::Diag.TestLevel = s.test_level;
+  core::Start.diskette_wait = s.diskette_wait ? 1 : 0;
+  if (s.invert_attribute_set) core::Start.monochrome_set = !core::Start.monochrome_set;
 
-  if (Start.diskette_wait) console::ErrorBox("MOUNT DISKETTE WITH DATA FILES, THEN", 0);
+  if (core::Start.diskette_wait) console::ErrorBox("MOUNT DISKETTE WITH DATA FILES, THEN", 0);
   OpenLogs();
-  Exit.close_logs = CloseLogs;
+  core::Exit.close_logs = CloseLogs;
 
   // One run per installation: a second run on the same data files would
   // undo the first one's header counters and free lists.
   storage::LockDataFiles();
   storage::LoadOpt();
-  std::memcpy(console::AttrTable,
-              storage::OptRec + (Start.monochrome_set ? storage::kOptMono : storage::kOptColour),
-              sizeof console::AttrTable);
+  std::memcpy(
+      console::AttrTable.data(),
+      storage::OptRec + (core::Start.monochrome_set ? storage::kOptMono : storage::kOptColour),
+      sizeof console::AttrTable);
   console::SetBorder();
   SetTodayDate();
   storage::lioInit();
   storage::OpenData();
-  Exit.store_screen = StoreScreenOnSignal;
-  directory::Dir.CurRef = 0;
+  core::Exit.store_screen = StoreScreenOnSignal;
+  storage::CurRef = 0;
   WriteMemoryLines();
-  if (Diag.TestLevel > 1) RecordStoreExercise();
-  Loop.CurInstance = ' ';
+  if (core::Diag.TestLevel > 1) RecordStoreExercise();
+  core::Loop.CurInstance = ' ';
   for (;;) Dispatch();
 }
 

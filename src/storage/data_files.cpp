@@ -4,11 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "console/fatal_error.h"
-#include "console/window.h"
-#include "platform/backend.h"
+#include "core/exit_path.h"
+#include "core/fatal_error.h"
 #include "platform/file_path.h"
-#include "shell/exit_path.h"
 #include "storage/record_file.h"
 
 namespace storage {
@@ -55,14 +53,14 @@ int16_t OpenDataFile(const char* name) {
   if (r < 0) {
     char text[160];
     std::snprintf(text, sizeof text, "Error %d opening file \"%s\" (probably not found)", r, name);
-    console::FatalError(text);
+    core::FatalError(text);
   }
   return static_cast<int16_t>(r);
 }
 
 void OpenData() {
   TpKF = ScDF = ScKF = PrDF = -1;
-  shell::Exit.close_data = CloseForExit;
+  core::Exit.close_data = CloseForExit;
   TpKF = OpenDataFile(kSearchFileName);
   ScDF = OpenDataFile(kScreenDataName);
   ScKF = OpenDataFile(kScreenKeysName);
@@ -83,8 +81,7 @@ void CloseDataFile(int16_t& handle, const char* name, bool fatal) {
       // the failure is shown in an error box, with the bell; not when the
       // program ends on a signal, when nobody may be there to close it.
       if (DataHooks.report_close_error) DataHooks.report_close_error(text);
-      else if (platform::BackendOpen() && !shell::Exit.on_signal) console::ErrorBox(text, 0);
-      else std::fprintf(stderr, "%s\n", text);
+      else core::ReportError(text);
     }
   }
   handle = -1;

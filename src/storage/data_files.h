@@ -28,7 +28,8 @@ inline int16_t PrDF = -1;
 
 struct DataFileHooks {
   // Shows a failed close (the message is complete); by default it goes to
-  // the console's error box, or to standard error when no console is open.
+  // core::ReportError: the console's error box, or standard error when no
+  // console is open.
   void (*report_close_error)(const char* message) = nullptr;
 };
 inline DataFileHooks DataHooks;

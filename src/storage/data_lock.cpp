@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "platform/dir_lock.h"
 
 namespace storage {
@@ -25,7 +25,7 @@ void LockDataFiles() {
     std::snprintf(text, sizeof text, "%s: \"%s\"", kNoDirectoryMessage, dir.c_str());
   else
     std::snprintf(text, sizeof text, "CAN'T LOCK THE DATA DIRECTORY: \"%s\"", dir.c_str());
-  console::FatalError(text);
+  core::FatalError(text);
 }
 
 }  // namespace storage

@@ -19,7 +19,7 @@ struct Finding {
   std::string text;
   // Damage that t88-data repair does not mend: what must be done instead.
   // Empty when repair mends it.
-  std::string remedy;
+  std::string remedy = {};
 };
 
 struct CheckReport {

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/video.h"
 #include "platform/file_io.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
@@ -91,12 +90,10 @@ const std::vector<const char*>& InstallationFiles() {
   return names;
 }
 
-static_assert(sizeof console::AttrTable == kOptAttrSize - 1);
-
 void DefaultOptions(std::span<uint8_t, kOptSize> opt) {
   std::fill(opt.begin(), opt.end(), uint8_t{0});
   for (int base : {kOptColour, kOptMono}) {
-    std::memcpy(opt.data() + base, console::AttrTable, kOptAttrSize - 1);
+    std::memcpy(opt.data() + base, kDefaultAttributes.data(), kOptAttrSize - 1);
     opt[base + kOptAttrSize - 1] = kOptAttrEnd;
   }
   std::memset(opt.data() + kOptSequences, ' ', 4 * kOptSequenceSize);

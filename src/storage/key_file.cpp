@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "storage/byte_order.h"
 
 namespace storage {
@@ -542,7 +542,7 @@ void lioSetKey(int slot, const char* key) {
 
 void* nodAlloc(int size) {
   void* block = std::calloc(1, size > 0 ? static_cast<size_t>(size) : 1);
-  if (!block) console::FatalError("nodAlloc: can't allocate any more space");
+  if (!block) core::FatalError("nodAlloc: can't allocate any more space");
   for (PageStackEntry& e : E.stack) {
     if (!e.in_use) {
       e = {1, block};
@@ -550,7 +550,7 @@ void* nodAlloc(int size) {
     }
   }
   std::free(block);
-  console::FatalError("nodAlloc: no page stack space left");
+  core::FatalError("nodAlloc: no page stack space left");
 }
 
 void nodFreeAll() {

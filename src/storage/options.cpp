@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "console/fatal_error.h"
+#include "core/diagnostics.h"
+#include "core/fatal_error.h"
 #include "platform/file_io.h"
 #include "platform/file_path.h"
-#include "shell/diagnostics.h"
 #include "storage/data_files.h"
 
 namespace storage {
@@ -40,14 +40,14 @@ void LoadOpt() {
   if (fd < 0) {
     char text[160];
     std::snprintf(text, sizeof text, "CAN'T OPEN FILE FOR READING: \"%s\"", kOptionsFileName);
-    console::FatalError(text);
+    core::FatalError(text);
   }
   uint8_t buffer[kOptSize + 1];
   ssize_t got = platform::ReadAt(fd, buffer, sizeof buffer, 0);
   platform::Close(fd);
   if (got == kOptSize) {
     ScrambleOpt(buffer, kOptSize, 0);
-    if (shell::Diag.DebugLevel != 0 ||
+    if (core::Diag.DebugLevel != 0 ||
         std::memcmp(buffer + kOptVersion, kOptVersionText, kOptVersionLength) == 0) {
       std::memcpy(buffer + kOptVersion, kOptVersionText, kOptVersionLength);
       std::memcpy(OptRec, buffer, kOptSize);
@@ -57,7 +57,7 @@ void LoadOpt() {
   char text[160];
   std::snprintf(text, sizeof text, "INVALID FILE FORMAT \"%s\", %d, %d", kOptionsFileName,
                 platform::LastError(), static_cast<int>(got));
-  console::FatalError(text);
+  core::FatalError(text);
 }
 
 void SaveOpt() {
@@ -75,7 +75,7 @@ void SaveOpt() {
     char text[160];
     std::snprintf(text, sizeof text, "ERROR WRITING FILE: \"%s\", %d", kOptionsFileName,
                   platform::LastError());
-    console::FatalError(text);
+    core::FatalError(text);
   }
 }
 

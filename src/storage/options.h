@@ -19,6 +19,7 @@
 //      140  131  kept as read (the print templates' variable "c")
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace storage {
@@ -39,6 +40,13 @@ inline constexpr int kOptVersion = 132;
 inline constexpr const char* kOptVersionText = "1040-1.0";
 inline constexpr int kOptVersionLength = 8;
 inline constexpr int kOptTail = kOptVersion + kOptVersionLength;  // to the end: kept as read
+
+// The attribute table of a new installation's both sets, and the one the
+// console starts with: seven pairs (normal, bright) of text, field, keyed
+// field, menu, window, error box and border.
+inline constexpr int kAttrCount = kOptAttrSize - 1;
+inline constexpr std::array<uint8_t, kAttrCount> kDefaultAttributes = {
+    0x07, 0x0F, 0x70, 0x0F, 0x0F, 0x0F, 0x70, 0x0F, 0x70, 0x0F, 0x70, 0x0F, 0x07, 0x00};
 
 inline uint8_t OptRec[kOptSize];
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 #include "storage/byte_order.h"
 #include "storage/data_files.h"
 #include "storage/record_file.h"
@@ -33,7 +33,7 @@ int16_t GetPrp(int16_t n) {
   if (n >= 1 && n <= kPreparers) {
     uint8_t bytes[kPreparerSize];
     int r = lioRead(PrDF, n, bytes);
-    if (r < 0) console::FatalErrorF("Error %d in GetPrp()", r);
+    if (r < 0) core::FatalErrorF("Error %d in GetPrp()", r);
     UnpackPreparer(bytes, PrpRec);
   } else {
     n = 0;
@@ -47,9 +47,9 @@ void PutPrp() {
   uint8_t bytes[kPreparerSize];
   PackPreparer(PrpRec, bytes);
   int r = lioWrite(PrDF, CurPrp, bytes);
-  if (r < 0) console::FatalErrorF("lioWrite() error %d in PutPrp()", r);
+  if (r < 0) core::FatalErrorF("lioWrite() error %d in PutPrp()", r);
   r = lioFlush(PrDF);
-  if (r != 0) console::FatalErrorF("lioFlush() error %d in PutPrp()", r);
+  if (r != 0) core::FatalErrorF("lioFlush() error %d in PutPrp()", r);
 }
 
 }  // namespace storage

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/fatal_error.h"
-#include "directory/current_return.h"
-#include "shell/diagnostics.h"
+#include "core/diagnostics.h"
+#include "core/fatal_error.h"
 #include "storage/byte_order.h"
 #include "storage/crc16.h"
 #include "storage/data_files.h"
@@ -20,8 +19,8 @@ namespace {
 
 RecordStore& S = Store;
 
-[[noreturn]] void Fatal(const char* message) { console::FatalError(message); }
-[[noreturn]] void FatalN(const char* format, long n) { console::FatalErrorF(format, n); }
+[[noreturn]] void Fatal(const char* message) { core::FatalError(message); }
+[[noreturn]] void FatalN(const char* format, long n) { core::FatalErrorF(format, n); }
 
 int16_t SrNext() { return static_cast<int16_t>(GetLe16(S.Sr + kSrNext)); }
 
@@ -118,7 +117,7 @@ void FormRecordKey(std::span<char, kScreenKeyLength + 1> key, std::string_view c
   // never written past the key.
   char text[48];
   const int code_length = static_cast<int>(std::min(code.size(), code.find('\0')));
-  std::snprintf(text, sizeof text, "%05ld%-6.*s%04d", static_cast<long>(directory::Dir.CurRef),
+  std::snprintf(text, sizeof text, "%05ld%-6.*s%04d", static_cast<long>(storage::CurRef),
                 std::min(code_length, kKeyCodeLength), code.data(), mod);
   std::memcpy(key.data(), text, kScreenKeyLength);
   key[kScreenKeyLength] = '\0';
@@ -170,8 +169,8 @@ void PackByt(const void* source, int n) {
 
 int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
   S.SrCount = 0;
-  if (shell::Diag.DebugLevel > 1 && shell::Diag.debug)
-    std::fprintf(shell::Diag.debug, "GetRec(rc=%x,key=[%s],mod=%d)\n",
+  if (core::Diag.DebugLevel > 1 && core::Diag.debug)
+    std::fprintf(core::Diag.debug, "GetRec(rc=%x,key=[%s],mod=%d)\n",
                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(&rc)), code ? code : "", mod);
   ClrRec(rc);
   rc.Got = 1;
@@ -223,8 +222,8 @@ int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
 
 void PutRec(RecCtx& rc, int16_t force) {
   S.SrCount = 0;
-  if (shell::Diag.DebugLevel > 1 && shell::Diag.debug)
-    std::fprintf(shell::Diag.debug, "PutRec(rc=%x,force=%d)\n",
+  if (core::Diag.DebugLevel > 1 && core::Diag.debug)
+    std::fprintf(core::Diag.debug, "PutRec(rc=%x,force=%d)\n",
                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(&rc)), force);
   if (!rc.Got) Fatal("GetRec() not called before PutRec()");
   if (force == 0 && rc.Changed == 0) return;

@@ -41,6 +41,12 @@ int16_t AvlRec(int16_t& entry);
 void PackByt(const void* source, int n);
 void UnpkByt(void* destination, int n);
 
+// The reference number of the selected return, whose records GetRec, PutRec
+// and EraRec reach; 0 while none is selected. The directory sets it when a
+// return is chosen; it is kept here, below the directory, because every
+// record key begins with it.
+inline int32_t CurRef = 0;
+
 // The key of record `code` of the selected return (record_key_format.h):
 // reference number, code (cut or blank-padded to 6) and `mod`.
 void FormRecordKey(std::span<char, kScreenKeyLength + 1> key, std::string_view code, int16_t mod);

@@ -150,8 +150,8 @@ struct Repairer {
   std::string why;
 
   // The screen records that stay, by key; their sub-records.
-  std::map<std::string, StoredRecord> kept;
-  std::vector<uint8_t> claimed;
+  std::map<std::string, StoredRecord> kept = {};
+  std::vector<uint8_t> claimed = {};
 
   bool Claim(const StoredRecord& r) {
     for (int32_t n : r.chain)

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
+#include "calc/handlers.h"
 #include "calc/totals_map.h"
 #include "console/window.h"
+#include "core/loop_state.h"
 #include "fields/field_table.h"
 #include "record_fixture.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace rt = calc::rt;
 
 class BackPage : public calc_test::RecordTest {
  protected:
-  void Recalc() { calc::Back1040Handler(shell::evRecalc); }
+  void Recalc() { calc::Back1040Handler(core::evRecalc); }
 };
 
 struct DeductionCase {
@@ -219,17 +219,15 @@ TEST_F(BackPage, MarkerChecksAndErasePrompt) {
       {2, "A", "MUST BE \"AMT\" OR BLANK AS PER SCHEDULE R"},
   };
   for (const auto& c : cases) {
-    shell::Loop.ErrMsg = nullptr;
+    core::Loop.ErrMsg = nullptr;
     fields::Fields.sel.CheckCode = c.check;
     std::strcpy(console::InputBuffer, c.keyed);
-    EXPECT_EQ(calc::Back1040Handler(shell::evFieldCheck), 1);
-    if (c.expected)
-      EXPECT_STREQ(shell::Loop.ErrMsg, c.expected) << c.keyed;
-    else
-      EXPECT_EQ(shell::Loop.ErrMsg, nullptr) << c.keyed;
+    EXPECT_EQ(calc::Back1040Handler(core::evFieldCheck), 1);
+    if (c.expected) EXPECT_STREQ(core::Loop.ErrMsg, c.expected) << c.keyed;
+    else EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.keyed;
   }
-  EXPECT_EQ(calc::Back1040Handler(shell::evOpen), 1);
-  EXPECT_STREQ(shell::Loop.ErasePrompt, "ERASE BACK PAGE OF 1040");
+  EXPECT_EQ(calc::Back1040Handler(core::evOpen), 1);
+  EXPECT_STREQ(core::Loop.ErasePrompt, "ERASE BACK PAGE OF 1040");
 }
 
 }  // namespace

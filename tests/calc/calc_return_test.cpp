@@ -1,8 +1,8 @@
 // CALC end to end on a fresh installation: the records of a return are
 // stored, CALC runs, and the 1040 records, the schedules, the status block
 // and the "CALC" record are read back from the files.
-#include "support/open_installation.h"
 #include "calc/calc_return.h"
+#include "support/open_installation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 
 #include "calc/exceptions.h"
+#include "calc/handlers.h"
 #include "calc/totals_map.h"
 #include "console/video.h"
 #include "directory/current_return.h"
 #include "platform/cell_screen.h"
 #include "platform/headless.h"
 #include "record_fixture.h"
-#include "shell/handlers.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/record_store.h"
@@ -34,13 +34,13 @@ class CalcOnFiles : public calc_test::RecordTest {
     console::Video = console::VideoState{};
     console::VidInit();
     ASSERT_TRUE(install_.Open("calc"));
-    directory::Dir.CurRef = 42;
+    storage::CurRef = 42;
     storage::GetRec(storage::TpRec, "0010", 0);
     TpText(413, "C");
   }
   void TearDown() override {
     install_.Close();
-    directory::Dir.CurRef = 0;
+    storage::CurRef = 0;
   }
   static void TpText(int position, const char* text) {
     std::memcpy(storage::TpRec.Txt + position - 1, text, std::strlen(text));
@@ -123,7 +123,7 @@ TEST_F(CalcOnFiles, WholeJointReturn) {
   F(31) = 250000;
   F(45) = 200000;
   F(46) = 100000;
-  calc::W2Handler(shell::evRecalc);
+  calc::W2Handler(core::evRecalc);
   Store();
   // Line 5: 3,380 + 0 - 3,380 = 0 for you, 0 for the spouse.
   EXPECT_EQ(RT(rt::ExcessFica), 0);
@@ -133,7 +133,7 @@ TEST_F(CalcOnFiles, WholeJointReturn) {
   Load("B010");
   F(1) = 1000;
   F(22) = 250;
-  calc::SchBIntHandler(shell::evRecalc);
+  calc::SchBIntHandler(core::evRecalc);
   Store();
   // Dividends stored but not yet recomputed: CALC brings them in.
   Load("B020");
@@ -226,7 +226,7 @@ TEST_F(CalcOnFiles, ExcessFicaFromOneEmployerIsNoted) {
     Load("W010");
     Put(1, c.owners);
     for (int k = 0; k < 3; ++k) F(15 + k) = c.fica[k];
-    calc::W2Handler(shell::evRecalc);
+    calc::W2Handler(core::evRecalc);
     Store();
     console::ClrScr();
     EXPECT_EQ(calc::CalcReturn(0), c.expected_count) << c.name;

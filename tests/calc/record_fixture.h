@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "calc/exceptions.h"
+#include "core/screen_handler.h"
 #include "directory/return_totals.h"
-#include "shell/screen_handler.h"
 #include "storage/rec_ctx.h"
 
 namespace calc_test {

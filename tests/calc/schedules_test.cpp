@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "calc/exceptions.h"
+#include "calc/handlers.h"
 #include "calc/schedule_c.h"
 #include "calc/totals_map.h"
 #include "console/window.h"
+#include "core/loop_state.h"
 #include "fields/field_table.h"
 #include "record_fixture.h"
-#include "shell/handlers.h"
-#include "shell/loop_state.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_F(Schedules, ScheduleAFloorsOnAdjustedGrossIncome) {
     RT(rt::AdjustedGrossIncome) = c.agi;
     F(1) = c.medical;
     F(37) = c.misc;
-    calc::SchAHandler(shell::evRecalc);
+    calc::SchAHandler(core::evRecalc);
     EXPECT_EQ(F(6), c.line3) << c.name;
     EXPECT_EQ(F(7), c.line4) << c.name;
     EXPECT_EQ(RT(rt::SchALine4), c.line4) << c.name;
@@ -71,7 +71,7 @@ TEST_F(Schedules, ScheduleATotals) {
   F(38) = 200;  // 22: 500, 24: 100
   F(42) = 7;
   F(43) = 8;
-  calc::SchAHandler(shell::evRecalc);
+  calc::SchAHandler(core::evRecalc);
   EXPECT_EQ(F(5), 1600);
   EXPECT_EQ(F(7), 100);
   EXPECT_EQ(F(60), 750);
@@ -87,8 +87,8 @@ TEST_F(Schedules, ScheduleATotals) {
   // 100 + 1,725 + 4,460 + 240 + 5 + 6 + 100 + 7 + 8
   EXPECT_EQ(F(50), 6651);
   EXPECT_EQ(RT(rt::ItemizedDeductions), 6651);
-  EXPECT_EQ(calc::SchAHandler(shell::evOpen), 1);
-  EXPECT_STREQ(shell::Loop.ErasePrompt, "ERASE ALL OF SCHEDULE A");
+  EXPECT_EQ(calc::SchAHandler(core::evOpen), 1);
+  EXPECT_STREQ(core::Loop.ErasePrompt, "ERASE ALL OF SCHEDULE A");
 }
 
 TEST_F(Schedules, ScheduleBInterestAndDividends) {
@@ -97,7 +97,7 @@ TEST_F(Schedules, ScheduleBInterestAndDividends) {
   F(14) = 300;  // the last payer: 1,000 in all
   F(22) = 200;
   F(34) = 50;   // tax-exempt 250
-  calc::SchBIntHandler(shell::evRecalc);
+  calc::SchBIntHandler(core::evRecalc);
   EXPECT_EQ(F(19), 1000);
   EXPECT_EQ(F(39), 250);
   EXPECT_EQ(F(20), 750);
@@ -110,7 +110,7 @@ TEST_F(Schedules, ScheduleBInterestAndDividends) {
   F(14) = 9999;  // outside the payers' lines
   F(21) = 120;
   F(22) = 30;
-  calc::SchBDivHandler(shell::evRecalc);
+  calc::SchBDivHandler(core::evRecalc);
   EXPECT_EQ(F(20), 1000);
   EXPECT_EQ(F(23), 150);
   EXPECT_EQ(F(24), 850);
@@ -128,7 +128,7 @@ TEST_F(Schedules, ScheduleCLossLimit) {
     F(5) = 1000;   // line 5 = 1,000
     F(15) = 3000;  // line 30 = 3,000
     F(53) = c.not_allowed;
-    calc::SchCHandler(shell::evRecalc);
+    calc::SchCHandler(core::evRecalc);
     EXPECT_EQ(F(11), 1000);
     EXPECT_EQ(F(51), 3000);
     EXPECT_EQ(F(52), -2000);
@@ -152,7 +152,7 @@ TEST_F(Schedules, ScheduleCLines) {
   F(49) = 300;   // 28c 500
   F(15) = 10;
   F(44) = 20;
-  calc::SchCHandler(shell::evRecalc);
+  calc::SchCHandler(core::evRecalc);
   EXPECT_EQ(F(65), 3100);
   EXPECT_EQ(F(68), 2500);
   EXPECT_EQ(F(8), 2500);
@@ -204,12 +204,12 @@ TEST_F(Schedules, ScheduleCTotalsKeepEveryBusinessByLetter) {
 TEST_F(Schedules, ScheduleCOwnerFromTheScreen) {
   Put(1, "Bs");  // a small s is the spouse
   F(5) = 700;
-  calc::SchCHandler(shell::evRecalc);
+  calc::SchCHandler(core::evRecalc);
   EXPECT_EQ(RT(rt::SchCProfitSpouse), 700);
   EXPECT_EQ(RT(rt::SchCGrossSpouse), 700);
   EXPECT_EQ(RT(rt::SchCSpouseBits), 2);
-  calc::SchCHandler(shell::evOpen);
-  EXPECT_STREQ(shell::Loop.ErasePrompt, "ERASE ALL OF THIS SCHEDULE C");
+  calc::SchCHandler(core::evOpen);
+  EXPECT_STREQ(core::Loop.ErasePrompt, "ERASE ALL OF THIS SCHEDULE C");
 }
 
 class W2 : public calc_test::RecordTest {
@@ -224,7 +224,7 @@ class W2 : public calc_test::RecordTest {
     F(30 + k) = federal;
     F(45 + k) = state;
   }
-  void Recalc() { calc::W2Handler(shell::evRecalc); }
+  void Recalc() { calc::W2Handler(core::evRecalc); }
 };
 
 TEST_F(W2, CentsBecomeDollarTotalsPerOwner) {
@@ -320,15 +320,14 @@ TEST_F(W2, KindLetterCheckStillRecomputes) {
   for (const auto& c : cases) {
     SetUp();
     Row(0, 'T', ' ', 10000, 0, 0, 0);
-    shell::Loop.ErrMsg = nullptr;
+    core::Loop.ErrMsg = nullptr;
     std::strcpy(console::InputBuffer, c.keyed);
-    EXPECT_EQ(calc::W2Handler(shell::evFieldCheck), 1);
+    EXPECT_EQ(calc::W2Handler(core::evFieldCheck), 1);
     if (c.refused)
-      EXPECT_STREQ(shell::Loop.ErrMsg,
+      EXPECT_STREQ(core::Loop.ErrMsg,
                    "MUST BE \"C\" (Church), \"M\" (Govt. Medicare Wages) or BLANK")
           << c.keyed;
-    else
-      EXPECT_EQ(shell::Loop.ErrMsg, nullptr) << c.keyed;
+    else EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.keyed;
     EXPECT_EQ(F(12), 100) << c.keyed;
   }
 }
@@ -337,7 +336,7 @@ TEST_F(Schedules, SupplementalTotalInDollars) {
   F(0) = 1025;
   F(17) = 2025;
   F(18) = 100000;  // outside the 18 lines
-  calc::SuppHandler(shell::evRecalc);
+  calc::SuppHandler(core::evRecalc);
   EXPECT_EQ(F(20), 31);  // 30.50 away from zero
 }
 
@@ -368,7 +367,7 @@ TEST_F(Schedules, FrontPage) {
   F(27) = 50;
   F(28) = 60;
   F(29) = 70;
-  calc::Front1040Handler(shell::evRecalc);
+  calc::Front1040Handler(core::evRecalc);
   EXPECT_EQ(F(51), 2);
   EXPECT_EQ(F(59), 6);
   EXPECT_EQ(RT(rt::Exemptions), 6);
@@ -395,17 +394,17 @@ TEST_F(Schedules, FrontPageMarkerCheck) {
   fields::Fields.sel.CheckCode = 1;
   const char* good[] = {"D", " "};
   for (const char* k : good) {
-    shell::Loop.ErrMsg = nullptr;
+    core::Loop.ErrMsg = nullptr;
     std::strcpy(console::InputBuffer, k);
-    calc::Front1040Handler(shell::evFieldCheck);
-    EXPECT_EQ(shell::Loop.ErrMsg, nullptr) << k;
+    calc::Front1040Handler(core::evFieldCheck);
+    EXPECT_EQ(core::Loop.ErrMsg, nullptr) << k;
   }
-  shell::Loop.ErrMsg = nullptr;
+  core::Loop.ErrMsg = nullptr;
   std::strcpy(console::InputBuffer, "E");
-  calc::Front1040Handler(shell::evFieldCheck);
-  EXPECT_STREQ(shell::Loop.ErrMsg, "MUST BE \"D\" OR BLANK AS PER SS WORKSHEET");
-  calc::Front1040Handler(shell::evOpen);
-  EXPECT_STREQ(shell::Loop.ErasePrompt, "ERASE FRONT PAGE OF 1040");
+  calc::Front1040Handler(core::evFieldCheck);
+  EXPECT_STREQ(core::Loop.ErrMsg, "MUST BE \"D\" OR BLANK AS PER SS WORKSHEET");
+  calc::Front1040Handler(core::evOpen);
+  EXPECT_STREQ(core::Loop.ErasePrompt, "ERASE FRONT PAGE OF 1040");
 }
 
 TEST(Exceptions, NotedOnceInOrderAndOnlyWhileCalcRuns) {

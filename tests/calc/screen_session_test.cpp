@@ -19,11 +19,11 @@ class ScreenSession : public testing_shell::ShellTest {
  protected:
   // Types the keys into the screen of catalogue row `row` and pages on.
   void Enter(int16_t row, const char* keys) {
-    shell::Loop.CurRow = row;
+    core::Loop.CurRow = row;
     platform::PushText(keys);
     Key(testing_shell::kPgDn);
     shell::EditScreen();
-    EXPECT_EQ(shell::Loop.CurRow, row + 1) << "row " << row;
+    EXPECT_EQ(core::Loop.CurRow, row + 1) << "row " << row;
   }
   static int32_t& RT(int entry) { return directory::ReturnTotals()[entry]; }
   static bool Read(const char* code) { return storage::GetRec(storage::GenRec, code, 0) == 1; }
@@ -31,7 +31,7 @@ class ScreenSession : public testing_shell::ShellTest {
 };
 
 TEST_F(ScreenSession, JointReturnThroughTheScreensThenCalc) {
-  directory::Dir.CurRef = 1;
+  storage::CurRef = 1;
   storage::GetRec(storage::TpRec, "0010", 0);
   RT(rt::FilingStatus) = 2;
   calc::Calc = calc::CalcState{};
@@ -50,7 +50,7 @@ TEST_F(ScreenSession, JointReturnThroughTheScreensThenCalc) {
   // Schedule C: its selector prompt first, then gross receipts 3,000 and no
   // deductions.
   Enter(39, "A\n3000\n");  // business A, then its gross receipts
-  shell::Loop.CurInstance = ' ';  // as the dispatcher does when the group changes
+  core::Loop.CurInstance = ' ';  // as the dispatcher does when the group changes
   // Schedule A: real estate taxes 4,000, mortgage interest 6,000.
   Enter(31, "\n4000\n");
   Enter(32, "6000\n");

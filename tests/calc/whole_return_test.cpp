@@ -5,9 +5,9 @@
 // hand in the comments from the 1988 rules.
 #include <gtest/gtest.h>
 
+#include "calc/handlers.h"
 #include "calc/totals_map.h"
 #include "record_fixture.h"
-#include "shell/handlers.h"
 
 namespace {
 
@@ -81,33 +81,33 @@ TEST_F(WholeReturn, EveryFilingStatus) {
       F(30 + s) = c.federal[s];
       F(45 + s) = c.state[s];
     }
-    calc::W2Handler(shell::evRecalc);
+    calc::W2Handler(core::evRecalc);
 
     calc_test::Clear(storage::ScrRec);
     F(1) = c.interest;
-    calc::SchBIntHandler(shell::evRecalc);
+    calc::SchBIntHandler(core::evRecalc);
 
     // CALC's order: dividends (none), the front page.
     calc_test::Clear(storage::ScrRec);
-    calc::SchBDivHandler(shell::evRecalc);
+    calc::SchBDivHandler(core::evRecalc);
     storage::SelRec(storage::CalcRec);
     Put(1, c.exemptions);
     F(52) = c.children;
-    calc::Front1040Handler(shell::evRecalc);
+    calc::Front1040Handler(core::evRecalc);
     EXPECT_EQ(F(31), c.agi) << c.name;
 
     // The back page, Schedule A, and the back page again.
     calc_test::Clear(storage::CalcRec);
     Put(1, c.boxes);
-    calc::Back1040Handler(shell::evRecalc);
+    calc::Back1040Handler(core::evRecalc);
     storage::SelRec(storage::GenRec);
     F(1) = c.medical;
     F(9) = c.real_estate;
     F(14) = c.mortgage;
-    calc::SchAHandler(shell::evRecalc);
+    calc::SchAHandler(core::evRecalc);
     EXPECT_EQ(F(50), c.itemized) << c.name;
     storage::SelRec(storage::CalcRec);
-    for (int pass = 0; pass < 4; ++pass) calc::Back1040Handler(shell::evRecalc);
+    for (int pass = 0; pass < 4; ++pass) calc::Back1040Handler(core::evRecalc);
 
     EXPECT_EQ(F(0), c.agi) << c.name;
     EXPECT_EQ(F(13), c.deduction_line34) << c.name;

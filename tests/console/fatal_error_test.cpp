@@ -1,9 +1,9 @@
-#include "console/fatal_error.h"
+#include "core/fatal_error.h"
 
 #include <cstdio>
 
 #include "console_fixture.h"
-#include "shell/exit_path.h"
+#include "core/exit_path.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ TEST_F(ConsoleTest, FatalErrorShowsItsMessageOnRow22AndEndsWithStatus1) {
       {
         console::GotoXY(0, 22);
         console::PutStr("something that was there before the error");
-        shell::Exit.close_logs = ReportRow22;
-        console::FatalErrorF("lioRead() error %d in GetRec()", -3);
+        core::Exit.close_logs = ReportRow22;
+        core::FatalErrorF("lioRead() error %d in GetRec()", -3);
       },
       testing::ExitedWithCode(1),
       "row22=\\[lioRead\\(\\) error -3 in GetRec\\(\\)_+\\] bells=1\n"

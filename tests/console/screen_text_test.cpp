@@ -2,7 +2,6 @@
 
 #include "console/screen_text.h"
 #include "console_fixture.h"
-#include "directory/current_return.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ class ScreenTextTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    directory::Dir.CurRef = 0;
+    console::TextHooks = console::ScreenTextHooks{};  // no banner
   }
 };
 
@@ -69,6 +68,17 @@ TEST_F(ScreenTextTest, AnEmptyStreamPaintsOnlyTheFrame) {
   for (int c = 0; c < 80; ++c) ASSERT_EQ(static_cast<uint8_t>(CharAt(c, 1)), 0xC4);
   EXPECT_EQ(AttrAt(0, 1), 0x17);
   EXPECT_EQ(CharAt(0, 2), 0) << "cleared; no return selected, so no banner";
+}
+
+// The directory's banner goes over whatever the text put on its row.
+TEST_F(ScreenTextTest, TheRegisteredBannerIsPaintedAfterTheText) {
+  Packer p;
+  console::TextHooks.banner = [] {
+    console::GotoXY(0, 2);
+    console::PutStr("BANNER");
+  };
+  console::PaintScreenText(p.Row(2).Text("under the banner").End());
+  EXPECT_EQ(Text(2, 0, 16), "BANNERthe banner");
 }
 
 struct StreamCase {

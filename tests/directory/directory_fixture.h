@@ -11,18 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "support/open_installation.h"
 #include "console/console_fixture.h"
+#include "core/loop_state.h"
 #include "directory/current_return.h"
 #include "directory/return_totals.h"
+#include "directory/selection.h"
 #include "directory/taxpayer.h"
 #include "fields/field_table.h"
-#include "shell/loop_state.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
+#include "support/open_installation.h"
 
 namespace testing_directory {
 
@@ -40,9 +41,11 @@ class DirectoryTest : public testing_console::ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     ASSERT_TRUE(install_.Open("directory"));
-    shell::Loop = shell::LoopState{};
+    core::Loop = core::LoopState{};
     fields::Fields = fields::FieldState{};
     directory::Dir = directory::DirectoryState{};
+    storage::CurRef = 0;
+    directory::RegisterBanner();
     storage::ClrRec(storage::TpRec);
     storage::ClrRec(storage::GenRec);
     checks.clear();
@@ -63,7 +66,7 @@ class DirectoryTest : public testing_console::ConsoleTest {
 
   // Stores a taxpayer record for return `ref` and files it under `key`.
   static void AddReturn(int32_t ref, const char* key, const char* names, char status = '1') {
-    directory::Dir.CurRef = ref;
+    storage::CurRef = ref;
     directory::LoadTp();
     char six[7];
     std::snprintf(six, sizeof six, "%-6.6s", key);

@@ -2,9 +2,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/screen_handler.h"
 #include "directory/selection.h"
 #include "directory_fixture.h"
-#include "shell/screen_handler.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ class InstanceTest : public DirectoryTest {
     AddRecord("W010", "ACME", 1);
     AddReturn(43, "SMITH", "ANN SMITH");
     AddRecord("C010 C", "OTHER RETURN", 77);
-    Dir.CurRef = 42;
-    std::memcpy(shell::Loop.RecordCode, "C010  ", 7);
+    storage::CurRef = 42;
+    std::memcpy(core::Loop.RecordCode, "C010  ", 7);
   }
   std::string Selectors(const char* code) {
     char buffer[32];
@@ -58,15 +58,15 @@ TEST_F(InstanceTest, TheSelectorPromptTakesCapitalLettersOnly) {
     }
     Check([] {});  // nothing more may be asked
     EXPECT_EQ(directory::AskSelector(1), 1) << c.typed;
-    EXPECT_EQ(shell::Loop.RecordCode[5], c.letter) << c.typed;
+    EXPECT_EQ(core::Loop.RecordCode[5], c.letter) << c.typed;
     EXPECT_EQ(fields::Fields.CurField, 2);
     platform::Headless.script.clear();
   }
   // Leaving by another key chooses nothing and forgets the letter.
-  shell::Loop.CurInstance = 'A';
+  core::Loop.CurInstance = 'A';
   Key(0x3F);  // F5
   EXPECT_EQ(directory::AskSelector(1), 0);
-  EXPECT_EQ(shell::Loop.CurInstance, ' ');
+  EXPECT_EQ(core::Loop.CurInstance, ' ');
 }
 
 TEST_F(InstanceTest, TheLookupListsTheInstancesOfThisReturnOnce) {
@@ -84,19 +84,19 @@ TEST_F(InstanceTest, TheLookupListsTheInstancesOfThisReturnOnce) {
   Key(kUp);
   Type("\r");
   EXPECT_EQ(directory::AskSelector(1), 1);
-  EXPECT_EQ(shell::Loop.RecordCode[5], 'B');
+  EXPECT_EQ(core::Loop.RecordCode[5], 'B');
   // The list left the chosen instance's record in the general context.
   EXPECT_EQ(std::string(storage::GenRec.Txt + 76, 8), "CAR WASH");
 }
 
 TEST_F(InstanceTest, AFormWithoutInstancesSaysSo) {
-  std::memcpy(shell::Loop.RecordCode, "S010  ", 7);
+  std::memcpy(core::Loop.RecordCode, "S010  ", 7);
   Key(kF2);
   Check([&] { EXPECT_TRUE(Shows(10, "*** No Instances of this Screen on File ***")); });
   Type("\r");  // nothing to choose: the list stays
   Type("e\r");
   EXPECT_EQ(directory::AskSelector(1), 1);
-  EXPECT_EQ(shell::Loop.RecordCode[5], 'E');
+  EXPECT_EQ(core::Loop.RecordCode[5], 'E');
 }
 
 TEST_F(InstanceTest, SelectorsAreListedOnceEvenWhenTheyEndTheKeyFile) {
@@ -105,13 +105,13 @@ TEST_F(InstanceTest, SelectorsAreListedOnceEvenWhenTheyEndTheKeyFile) {
   EXPECT_EQ(Selectors("X999"), "");
   // Without the end entry the greatest key is a real instance, and the key
   // file gives it back at its end.
-  Dir.CurRef = 99;
+  storage::CurRef = 99;
   AddRecord("ZZZZ A", "LAST", 77);
   AddRecord("ZZZZ B", "LAST", 77);
   storage::lioDelete(storage::ScKF, "~~~~~~~~~~~~~~~");
   ASSERT_EQ(Keys(storage::ScKF).back(), "00099ZZZZ B0000");
   EXPECT_EQ(Selectors("ZZZZ"), "AB");
-  std::memcpy(shell::Loop.RecordCode, "ZZZZ  ", 7);
+  std::memcpy(core::Loop.RecordCode, "ZZZZ  ", 7);
   Key(kF2);
   Check([&] {
     EXPECT_EQ(Text(8, 6, 4), "->A ");
@@ -140,14 +140,14 @@ TEST_F(InstanceTest, TooManySelectorsKeepTheFirst26) {
 }
 
 TEST_F(InstanceTest, TheSharedEventsOfMultiInstanceScreens) {
-  EXPECT_EQ(directory::InstanceEvents(shell::evOpen), shell::kMultiInstanceScreen);
+  EXPECT_EQ(directory::InstanceEvents(core::evOpen), core::kMultiInstanceScreen);
   Type("a\r");
-  EXPECT_EQ(directory::InstanceEvents(shell::evSelect), 1);
-  EXPECT_EQ(shell::Loop.QuietField, 1);
+  EXPECT_EQ(directory::InstanceEvents(core::evSelect), 1);
+  EXPECT_EQ(core::Loop.QuietField, 1);
   EXPECT_EQ(fields::Fields.SkipCount, 1);
   storage::SelRec(storage::ScrRec);
   storage::ClrRec(storage::ScrRec);
-  directory::InstanceEvents(shell::evLoaded);
+  directory::InstanceEvents(core::evLoaded);
   EXPECT_EQ(storage::ScrRec.Txt[0], 'A');
 }
 

@@ -13,8 +13,10 @@ namespace {
 using namespace testing_directory;
 using directory::Dir;
 
-constexpr int kTaxpayerRow = 12;
-constexpr int kW2Row = 13;
+// SelectTp's argument: the Taxpayer Information screen is being entered
+// (where a new number starts a return), or another screen of a return.
+constexpr bool kTaxpayerScreen = true;
+constexpr bool kOtherScreen = false;
 
 class ReturnListTest : public DirectoryTest {
  protected:
@@ -30,7 +32,6 @@ class ReturnListTest : public DirectoryTest {
 };
 
 TEST_F(ReturnListTest, AnEmptyDirectoryShowsItsNoticeAndEscapeSelectsNothing) {
-  shell::Loop.CurRow = kW2Row;
   Check([&] {
     EXPECT_TRUE(Shows(11, "*** No Tax Returns on File ***"));
     EXPECT_TRUE(Shows(7, "Key      Ref#  Taxpayer name(s)"));
@@ -40,60 +41,58 @@ TEST_F(ReturnListTest, AnEmptyDirectoryShowsItsNoticeAndEscapeSelectsNothing) {
   Type("\r");  // nothing typed, nothing to choose: the list stays
   Check([&] { EXPECT_TRUE(Shows(11, "*** No Tax Returns on File ***")); });
   platform::PushKey(Char(27));
-  EXPECT_EQ(directory::SelectTp(), 0);
-  EXPECT_EQ(Dir.CurRef, 0);
+  EXPECT_EQ(directory::SelectTp(kOtherScreen), 0);
+  EXPECT_EQ(storage::CurRef, 0);
   EXPECT_FALSE(Shows(11, "No Tax Returns"));  // the screen is restored
 }
 
 TEST_F(ReturnListTest, BadNumbersAreRefusedAndTheListStaysOpen) {
   struct Case {
-    int16_t row;
+    bool taxpayer_screen;
     const char* typed;
     const char* message;
   } cases[] = {
-      {kTaxpayerRow, "0", "INVALID TAX RETURN REFERENCE NUMBER"},
-      {kTaxpayerRow, "-5", "INVALID TAX RETURN REFERENCE NUMBER"},
-      {kTaxpayerRow, "123456", "INVALID TAX RETURN REFERENCE NUMBER"},
-      {kTaxpayerRow, "12a", "INVALID INTEGER"},
-      {kW2Row, "77", "TAX RETURN NOT ON FILE, ADD A NEW ONE ONLY FROM TAXPAYER INFORMATION SCREEN"},
+      {kTaxpayerScreen, "0", "INVALID TAX RETURN REFERENCE NUMBER"},
+      {kTaxpayerScreen, "-5", "INVALID TAX RETURN REFERENCE NUMBER"},
+      {kTaxpayerScreen, "123456", "INVALID TAX RETURN REFERENCE NUMBER"},
+      {kTaxpayerScreen, "12a", "INVALID INTEGER"},
+      {kOtherScreen, "77",
+       "TAX RETURN NOT ON FILE, ADD A NEW ONE ONLY FROM TAXPAYER INFORMATION SCREEN"},
   };
   for (const Case& c : cases) {
-    shell::Loop.CurRow = c.row;
     Type(c.typed);
     Type("\r");
     Check([&] { EXPECT_TRUE(ErrorShown(c.message)) << c.typed << ": " << Text(11); });
     platform::PushKey(Char(27));  // the error box
     Check([&] { EXPECT_TRUE(Shows(16, "reference number:")) << c.typed; });
     platform::PushKey(Char(27));  // the list
-    EXPECT_EQ(directory::SelectTp(), 0) << c.typed;
-    EXPECT_EQ(Dir.CurRef, 0);
+    EXPECT_EQ(directory::SelectTp(c.taxpayer_screen), 0) << c.typed;
+    EXPECT_EQ(storage::CurRef, 0);
   }
 }
 
 TEST_F(ReturnListTest, ANewNumberOnTheTaxpayerScreenAsksFirst) {
-  shell::Loop.CurRow = kTaxpayerRow;
   Type("42\r");
   Check([&] {
     EXPECT_TRUE(Shows(9, "You have selected a reference number which is not on file."));
     EXPECT_EQ(Text(2, 0, 6), "00042 ");  // the banner is up meanwhile
   });
   platform::PushKey(Char(27));
-  EXPECT_EQ(directory::SelectTp(), 0);
-  EXPECT_EQ(Dir.CurRef, 0);
+  EXPECT_EQ(directory::SelectTp(kTaxpayerScreen), 0);
+  EXPECT_EQ(storage::CurRef, 0);
   for (char c : Text(2)) EXPECT_TRUE(c == ' ' || c == '\0') << Text(2);
 
   Type("42\r");
   Type("x");
-  EXPECT_EQ(directory::SelectTp(), 1);
-  EXPECT_EQ(Dir.CurRef, 42);
+  EXPECT_EQ(directory::SelectTp(kTaxpayerScreen), 1);
+  EXPECT_EQ(storage::CurRef, 42);
   EXPECT_EQ(storage::TpRec.Exists, 0);
 }
 
 TEST_F(ReturnListTest, SevenReturnsScrollUnderAHighlightThatStaysOnTheMiddleRow) {
   const char* keys[] = {"ADAMS", "BAKER", "CLARK", "DAVIS", "EVANS", "FORD", "GREEN"};
   for (int i = 0; i < 7; ++i) AddReturn(100 - i, keys[i], keys[i]);
-  Dir.CurRef = 0;
-  shell::Loop.CurRow = kW2Row;
+  storage::CurRef = 0;
   struct Step {
     int highlighted_row;
     const char* key_on_first_row;
@@ -127,8 +126,8 @@ TEST_F(ReturnListTest, SevenReturnsScrollUnderAHighlightThatStaysOnTheMiddleRow)
   }
   Key(kDown);
   Type("\r");
-  EXPECT_EQ(directory::SelectTp(), 1);
-  EXPECT_EQ(Dir.CurRef, 99);  // BAKER
+  EXPECT_EQ(directory::SelectTp(kOtherScreen), 1);
+  EXPECT_EQ(storage::CurRef, 99);  // BAKER
   EXPECT_EQ(Text(2, 0, 12), "00099  BAKER");
 }
 
@@ -136,7 +135,6 @@ TEST_F(ReturnListTest, PageDownOnAShortListGoesToItsLastEntry) {
   AddReturn(3, "C", "THIRD");
   AddReturn(1, "A", "FIRST");
   AddReturn(2, "B", "SECOND");
-  shell::Loop.CurRow = kW2Row;
   Key(kPgDn);
   Check([&] {
     EXPECT_EQ(HighlightedRow(), 3);
@@ -145,15 +143,14 @@ TEST_F(ReturnListTest, PageDownOnAShortListGoesToItsLastEntry) {
   Key(kPgDn);  // at the end: nothing moves
   Check([&] { EXPECT_EQ(HighlightedRow(), 3); });
   Type("\r");
-  EXPECT_EQ(directory::SelectTp(), 1);
-  EXPECT_EQ(Dir.CurRef, 3);
+  EXPECT_EQ(directory::SelectTp(kOtherScreen), 1);
+  EXPECT_EQ(storage::CurRef, 3);
 }
 
 TEST_F(ReturnListTest, ReturnsSharingASearchKeyAreEachListedOnce) {
   AddReturn(43, "SMITH", "ANN SMITH");
   AddReturn(42, "SMITH", "JOHN SMITH");
   AddReturn(5, "AARON", "AARON");
-  shell::Loop.CurRow = kW2Row;
   Check([&] {
     EXPECT_EQ(Text(9, 15, 13), "AARON       5");
     EXPECT_EQ(Text(10, 15, 13), "SMITH      42");
@@ -171,18 +168,18 @@ TEST_F(ReturnListTest, ReturnsSharingASearchKeyAreEachListedOnce) {
     EXPECT_EQ(Text(10, 15, 13), "SMITH      42");
   });
   platform::PushKey(Char(27));
-  EXPECT_EQ(directory::SelectTp(), 0);
+  EXPECT_EQ(directory::SelectTp(kOtherScreen), 0);
 }
 
 TEST_F(ReturnListTest, ASearchEntryWithoutItsReturnStopsTheProgram) {
   AddReturn(42, "SMITH", "JOHN SMITH");
-  Dir.CurRef = 42;
+  storage::CurRef = 42;
   directory::PutSrch("JONES ");  // filed under a key the record does not hold
-  Dir.CurRef = 0;
+  storage::CurRef = 0;
   EXPECT_EXIT(
       {
         platform::PushKey(Char(27));
-        directory::SelectTp();
+        directory::SelectTp(kOtherScreen);
       },
       ::testing::ExitedWithCode(1), "Key Inconsistency in ScanTp\\(\\)");
 }
@@ -220,7 +217,7 @@ TEST_F(ReturnListTest, ADamagedPageOfTheSearchFileStopsTheListWithTheScansMessag
       std::snprintf(key, sizeof key, "K%03d", i);
       AddReturn(i, key, "A TAXPAYER");
     }
-    Dir.CurRef = 0;
+    storage::CurRef = 0;
     const int32_t root = storage::Files.slot[storage::TpKF].root;
     storage::Page page;
     ASSERT_EQ(storage::ReadPage(storage::TpKF, root, page), 0);
@@ -233,7 +230,7 @@ TEST_F(ReturnListTest, ADamagedPageOfTheSearchFileStopsTheListWithTheScansMessag
           // Down through the whole list, then Escape.
           for (int i = 0; i < 8; ++i) platform::PushKey(Scan(kPgDn));
           platform::PushKey(Char(27));
-          directory::SelectTp();
+          directory::SelectTp(kOtherScreen);
           std::exit(0);
         },
         ::testing::ExitedWithCode(1), "lio(Next|Prev)\\(\\) error -[0-9]+ in ScanTp\\(\\)")

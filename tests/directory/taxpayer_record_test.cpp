@@ -1,8 +1,8 @@
 #include <cstring>
 
+#include "core/screen_handler.h"
 #include "directory/selection.h"
 #include "directory_fixture.h"
-#include "shell/screen_handler.h"
 #include "shell/screen_table.h"
 #include "storage/preparer.h"
 
@@ -29,9 +29,9 @@ class TaxpayerRecordTest : public DirectoryTest {
 };
 
 TEST_F(TaxpayerRecordTest, SearchEntriesJoinTheSixCharacterKeyAndFiveDigits) {
-  Dir.CurRef = 42;
+  storage::CurRef = 42;
   directory::PutSrch("SMITH ");
-  Dir.CurRef = 7;
+  storage::CurRef = 7;
   directory::PutSrch("AB    ");
   EXPECT_EQ(storage::lioSearch(storage::TpKF, "SMITH 00042"), 42);
   EXPECT_EQ(storage::lioSearch(storage::TpKF, "AB    00007"), 7);
@@ -95,7 +95,7 @@ TEST_F(TaxpayerRecordTest, ErasingAReturnRemovesEveryRecordItHasAndNothingElse) 
   AddRecord("C010 A", "FARM");
   ASSERT_EQ(KeysOfReturn(42).size(), 5u);
 
-  Dir.CurRef = 42;
+  storage::CurRef = 42;
   ASSERT_EQ(directory::LoadTp(), 1);
   directory::EraTp();
   EXPECT_TRUE(KeysOfReturn(42).empty());
@@ -141,12 +141,12 @@ TEST_F(TaxpayerRecordTest, FieldChecksRefuseWithTheirMessages) {
     fields::SelectField(c.field);
     std::snprintf(fields::Fields.Template, sizeof fields::Fields.Template, "%-6s", c.typed);
     fields::Fields.NewValue = c.number;
-    shell::Loop.ErrMsg = nullptr;
-    directory::TaxpayerHandler(shell::evFieldCheck);
+    core::Loop.ErrMsg = nullptr;
+    directory::TaxpayerHandler(core::evFieldCheck);
     if (c.message == nullptr) {
-      EXPECT_EQ(shell::Loop.ErrMsg, nullptr) << c.field << " " << c.typed;
+      EXPECT_EQ(core::Loop.ErrMsg, nullptr) << c.field << " " << c.typed;
     } else {
-      EXPECT_STREQ(shell::Loop.ErrMsg ? shell::Loop.ErrMsg : "", c.message) << c.typed;
+      EXPECT_STREQ(core::Loop.ErrMsg ? core::Loop.ErrMsg : "", c.message) << c.typed;
     }
     if (c.field == 17 && c.message == nullptr) {
       EXPECT_EQ(TpRec.Val[directory::kPreparerNumber], c.number);
@@ -194,27 +194,27 @@ TEST_F(TaxpayerRecordTest, RequiredFieldsDependOnTheFilingStatus) {
         if (full[i].position == pos) std::memset(TpRec.Txt + pos - 1, ' ', widths[i]);
     }
     fields::Fields.CurField = 4;
-    shell::Loop.ErrMsg = nullptr;
-    const uint16_t r = directory::TaxpayerHandler(shell::evLeaveCheck);
+    core::Loop.ErrMsg = nullptr;
+    const uint16_t r = directory::TaxpayerHandler(core::evLeaveCheck);
     if (c.failing_field == 0) {
       EXPECT_EQ(r, 1) << c.status << " " << c.blank_positions[0];
     } else {
       EXPECT_EQ(r, 0) << c.status;
       EXPECT_EQ(fields::Fields.CurField, c.failing_field) << c.status;
-      EXPECT_STREQ(shell::Loop.ErrMsg ? shell::Loop.ErrMsg : "", c.message);
+      EXPECT_STREQ(core::Loop.ErrMsg ? core::Loop.ErrMsg : "", c.message);
     }
   }
 }
 
 TEST_F(TaxpayerRecordTest, SavingFilesTheReturnAndMovesItsEntryOnARename) {
-  Dir.CurRef = 42;
-  directory::TaxpayerHandler(shell::evOpen);
+  storage::CurRef = 42;
+  directory::TaxpayerHandler(core::evOpen);
   directory::LoadTp();  // the loop reads the record: not on file yet
-  directory::TaxpayerHandler(shell::evLoaded);
+  directory::TaxpayerHandler(core::evLoaded);
   Put(1, "SMITH ");
   Put(31, "JOHN SMITH");
   TpRec.Changed = 1;
-  EXPECT_EQ(directory::TaxpayerHandler(shell::evSaveQuery), 0);
+  EXPECT_EQ(directory::TaxpayerHandler(core::evSaveQuery), 0);
   EXPECT_TRUE(SearchHas("SMITH 00042"));
 
   // Saved again unchanged: the search file is not touched at all.
@@ -226,56 +226,56 @@ TEST_F(TaxpayerRecordTest, SavingFilesTheReturnAndMovesItsEntryOnARename) {
     std::fclose(f);
     return s;
   };
-  directory::TaxpayerHandler(shell::evOpen);
+  directory::TaxpayerHandler(core::evOpen);
   directory::LoadTp();
-  directory::TaxpayerHandler(shell::evLoaded);
+  directory::TaxpayerHandler(core::evLoaded);
   const std::string before = bytes();
   TpRec.Changed = 1;
   Put(31, "JOHN Q SMITH");
-  directory::TaxpayerHandler(shell::evSaveQuery);
+  directory::TaxpayerHandler(core::evSaveQuery);
   EXPECT_EQ(bytes(), before);
 
   // Renamed: the entry moves.
-  directory::TaxpayerHandler(shell::evOpen);
+  directory::TaxpayerHandler(core::evOpen);
   directory::LoadTp();
-  directory::TaxpayerHandler(shell::evLoaded);
+  directory::TaxpayerHandler(core::evLoaded);
   Put(1, "JONES ");
   TpRec.Changed = 1;
-  directory::TaxpayerHandler(shell::evSaveQuery);
+  directory::TaxpayerHandler(core::evSaveQuery);
   EXPECT_FALSE(SearchHas("SMITH 00042"));
   EXPECT_TRUE(SearchHas("JONES 00042"));
   EXPECT_EQ(Keys(storage::TpKF),
             (std::vector<std::string>{"           ", "JONES 00042", "~~~~~~~~~~~"}));
-  EXPECT_EQ(Dir.CurRef, 42);
+  EXPECT_EQ(storage::CurRef, 42);
 }
 
 TEST_F(TaxpayerRecordTest, ANewReturnLeftEmptyOrErasedLeavesNoReturnSelected) {
-  Dir.CurRef = 8;
-  directory::TaxpayerHandler(shell::evOpen);
+  storage::CurRef = 8;
+  directory::TaxpayerHandler(core::evOpen);
   directory::LoadTp();
-  directory::TaxpayerHandler(shell::evLoaded);
-  directory::TaxpayerHandler(shell::evSaveQuery);
-  EXPECT_EQ(Dir.CurRef, 0);
+  directory::TaxpayerHandler(core::evLoaded);
+  directory::TaxpayerHandler(core::evSaveQuery);
+  EXPECT_EQ(storage::CurRef, 0);
   EXPECT_TRUE(KeysOfReturn(8).empty());
 
   // Erasing a return that was never saved removes nothing.
   AddReturn(9, "KEEP", "KEEP ME");
-  Dir.CurRef = 8;
-  directory::TaxpayerHandler(shell::evOpen);
+  storage::CurRef = 8;
+  directory::TaxpayerHandler(core::evOpen);
   directory::LoadTp();
-  directory::TaxpayerHandler(shell::evLoaded);
-  EXPECT_EQ(directory::TaxpayerHandler(shell::evEraseQuery), 0);
-  EXPECT_EQ(Dir.CurRef, 0);
+  directory::TaxpayerHandler(core::evLoaded);
+  EXPECT_EQ(directory::TaxpayerHandler(core::evEraseQuery), 0);
+  EXPECT_EQ(storage::CurRef, 0);
   EXPECT_EQ(KeysOfReturn(9).size(), 1u);
   EXPECT_TRUE(SearchHas("KEEP  00009"));
 
   // Erasing a saved one removes its entry and its records.
-  Dir.CurRef = 9;
-  directory::TaxpayerHandler(shell::evOpen);
+  storage::CurRef = 9;
+  directory::TaxpayerHandler(core::evOpen);
   directory::LoadTp();
-  directory::TaxpayerHandler(shell::evLoaded);
-  directory::TaxpayerHandler(shell::evEraseQuery);
-  EXPECT_EQ(Dir.CurRef, 0);
+  directory::TaxpayerHandler(core::evLoaded);
+  directory::TaxpayerHandler(core::evEraseQuery);
+  EXPECT_EQ(storage::CurRef, 0);
   EXPECT_TRUE(KeysOfReturn(9).empty());
   EXPECT_FALSE(SearchHas("KEEP  00009"));
 }

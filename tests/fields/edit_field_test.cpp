@@ -8,12 +8,12 @@
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/loop_state.h"
 #include "field_fixture.h"
 #include "fields/edit_field.h"
 #include "fields/field_table.h"
 #include "platform/cell_screen.h"
 #include "platform/headless.h"
-#include "shell/loop_state.h"
 #include "storage/rec_ctx.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST(EditField, EntriesByType) {
     console::VidInit();
     console::Input = console::InputState{};
     console::Input.terminators = console::StandardTerminators;
-    shell::Loop = shell::LoopState{};
+    core::Loop = core::LoopState{};
     storage::SelRec(storage::ScrRec);
     std::memset(storage::ScrRec.Txt, '#', storage::kTextSize - 1);
     storage::ScrRec.Val[3] = 777;

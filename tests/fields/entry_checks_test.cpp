@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/loop_state.h"
 #include "fields/entry_checks.h"
-#include "shell/loop_state.h"
 
-using shell::Loop;
+using core::Loop;
 
 TEST(ParseAmount, Cases) {
   const struct {

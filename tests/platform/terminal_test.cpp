@@ -4,9 +4,9 @@
 
 #include <thread>
 
+#include "core/exit_path.h"
 #include "platform/cell_screen.h"
 #include "pty_terminal.h"
-#include "shell/exit_path.h"
 
 namespace {
 
@@ -82,9 +82,10 @@ TEST(Terminal, ColoursFollowTheTerminalDescription) {
     bool blue_background = out.find("\033[44m") != std::string::npos ||
                            out.find(";44m") != std::string::npos;
     EXPECT_EQ(blue_background, !c.monochrome) << c.term << " " << testing::PrintToString(out);
-    if (c.monochrome)
+    if (c.monochrome) {
       EXPECT_NE(out.find(";7m"), std::string::npos)
           << c.term << " shows a light background reversed " << testing::PrintToString(out);
+    }
   }
 }
 
@@ -95,7 +96,7 @@ TEST(Terminal, TerminationSignalEndsThroughTheExitPath) {
       {
         PtyTerminal t("xterm");
         if (!t.ok()) std::_Exit(9);
-        shell::Exit.close_data = Closed;
+        core::Exit.close_data = Closed;
         std::thread later([] {
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
           kill(getpid(), SIGTERM);
@@ -117,7 +118,7 @@ TEST(Terminal, ALostTerminalEndsThroughTheExitPathAsAHangUp) {
         alarm(10);  // a program that spins is stopped, and the test fails
         PtyTerminal t("xterm");
         if (!t.ok()) std::_Exit(9);
-        shell::Exit.close_data = Closed;
+        core::Exit.close_data = Closed;
         std::thread later([&t] {
           std::this_thread::sleep_for(std::chrono::milliseconds(100));
           t.CloseMaster();

@@ -4,18 +4,18 @@
 
 #include <string>
 
+#include "calc/exceptions.h"
+#include "core/start_settings.h"
 #include "print_fixture.h"
 #include "print_to_memory.h"
-#include "calc/exceptions.h"
 #include "printing/form_drivers.h"
 #include "printing/print_jobs.h"
 #include "printing/template_vars.h"
-#include "shell/start_settings.h"
 
 namespace {
 
 using namespace testing_printing;
-using shell::PrintListId;
+using printing::PrintListId;
 using std::string;
 
 std::string QueueText(const printing::QueueEntry* q) {
@@ -186,7 +186,7 @@ TEST_F(DriverTest, Form1040Page2Annotations) {
 
 TEST_F(DriverTest, Form1040Page2PreparerAndIrsCopy) {
   StoreRecord("1040B", [](storage::RecCtx&) {});
-  std::memcpy(shell::Start.TodayDate, "04/14/89", 8);
+  std::memcpy(core::Start.TodayDate, "04/14/89", 8);
   storage::ClrPrp();
   storage::CurPrp = 3;
   storage::PrpRec.Val[0] = 3;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "print_to_memory.h"
 #include "printing/print_output.h"
 #include "printing/print_state.h"
-#include "print_to_memory.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace testing_printing;
-using shell::PrintListId;
+using printing::PrintListId;
 using std::string;
 
 const string kMargin = "     ";
@@ -140,7 +140,9 @@ TEST_F(PrintCommandTest, DestinationPrompts) {
     c.keys(*this);
     Run(PrintListId::W2);
     EXPECT_EQ(FileExists(Path("OUT.PRN")), c.created);
-    if (c.created) EXPECT_EQ(ReadFile(Path("OUT.PRN")), c.contents);
+    if (c.created) {
+      EXPECT_EQ(ReadFile(Path("OUT.PRN")), c.contents);
+    }
     EXPECT_EQ(platform::Screen.bells, c.bells);
   }
   // Keys in lower case do too; the file name keeps its case and loses

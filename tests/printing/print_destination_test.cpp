@@ -11,16 +11,16 @@
 #include <fstream>
 #include <thread>
 
+#include "core/diagnostics.h"
 #include "platform/headless.h"
 #include "print_fixture.h"
 #include "printing/print_command.h"
-#include "shell/diagnostics.h"
 #include "shell/screen_table.h"
 
 namespace {
 
 using namespace testing_printing;
-using shell::PrintListId;
+using printing::PrintListId;
 using std::string;
 
 class PrintDestinationTest : public PrintTest {
@@ -58,8 +58,8 @@ TEST_F(PrintDestinationTest, TheProgramsOwnFilesAreRefusedByAnyPathOrLink) {
   ASSERT_EQ(::link(Path("T88SC.DAT").c_str(), Path("HARD.PRN").c_str()), 0);
   ASSERT_EQ(::symlink(Path("T88SC.KEY").c_str(), Path("SOFT.PRN").c_str()), 0);
   ::mkdir(Path("sub").c_str(), 0755);
-  shell::Diag.test = std::fopen("test.log", "a");
-  ASSERT_NE(shell::Diag.test, nullptr);
+  core::Diag.test = std::fopen("test.log", "a");
+  ASSERT_NE(core::Diag.test, nullptr);
   struct Case {
     char how;
     const char* name;
@@ -86,8 +86,8 @@ TEST_F(PrintDestinationTest, TheProgramsOwnFilesAreRefusedByAnyPathOrLink) {
   ExpectBox("HARD.PRN\" IS ONE OF THE PROGRAM'S OWN FILES");
   Run(PrintListId::W2);
   EXPECT_EQ(ReadFile(Path("T88SC.DAT")), before);
-  std::fclose(shell::Diag.test);
-  shell::Diag.test = nullptr;
+  std::fclose(core::Diag.test);
+  core::Diag.test = nullptr;
 
   // An ordinary file next to them still prints.
   ToFile('O', "OUT.PRN");

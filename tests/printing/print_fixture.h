@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "support/open_installation.h"
 #include "console/console_fixture.h"
 #include "directory/current_return.h"
 #include "printing/print_command.h"
@@ -28,6 +27,7 @@
 #include "storage/preparer.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
+#include "support/open_installation.h"
 
 namespace testing_printing {
 
@@ -49,7 +49,7 @@ class PrintTest : public testing_console::ConsoleTest {
     storage::ClrPrp();
     storage::CurPrp = 0;
     printing::Print = printing::PrintState{};
-    directory::Dir.CurRef = 1;
+    storage::CurRef = 1;
     // The taxpayer record of a computed return.
     storage::SelRec(storage::TpRec);
     storage::GetRec(storage::TpRec, "0010", 0);
@@ -62,7 +62,9 @@ class PrintTest : public testing_console::ConsoleTest {
     platform::Headless.on_snapshot = RunCheck;
   }
   void TearDown() override {
-    if (cwd_[0] != '\0') ASSERT_EQ(::chdir(cwd_), 0);
+    if (cwd_[0] != '\0') {
+      ASSERT_EQ(::chdir(cwd_), 0);
+    }
     install_.Close();
     ::unsetenv("TXPRINT");
     ConsoleTest::TearDown();
@@ -102,7 +104,7 @@ class PrintTest : public testing_console::ConsoleTest {
 
   // Runs the print command on the keys pushed so far, which it must read
   // to the last.
-  void Run(shell::PrintListId list) {
+  void Run(printing::PrintListId list) {
     printing::PrintCommand(list);
     EXPECT_TRUE(platform::Headless.script.empty()) << "keys left unread";
   }

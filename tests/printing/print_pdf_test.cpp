@@ -17,7 +17,7 @@
 namespace {
 
 using namespace testing_printing;
-using shell::PrintListId;
+using printing::PrintListId;
 using std::string;
 
 class PrintPdfTest : public PrintTest {

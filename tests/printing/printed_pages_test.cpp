@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "print_to_memory.h"
 #include "printing/print_output.h"
 #include "printing/print_state.h"
 #include "printing/printed_pages.h"
-#include "print_to_memory.h"
 #include "storage/options.h"
 
 namespace printing {

@@ -108,7 +108,7 @@ struct ToolRun {
   int status;
   std::string error;
   std::string source;  // the generated source
-  std::string header;  // the generated header
+  std::string header = {};  // the generated header
 };
 
 // A names list as screenc writes it, for the cases that name fields.

@@ -19,9 +19,9 @@ constexpr int kOrderRow = 6, kOrder2Row = 7;
 class OrderBlankTest : public testing_shell::ShellTest {
  protected:
   void Visit(int row) {
-    shell::Loop.CurRow = static_cast<int16_t>(row);
+    core::Loop.CurRow = static_cast<int16_t>(row);
     shell::EditScreenOf(shell::ScreenTable[row]);
-    EXPECT_EQ(shell::Loop.CurRow, row + 1);
+    EXPECT_EQ(core::Loop.CurRow, row + 1);
   }
   void Esc() { platform::PushKey(platform::RawKey{0x01, 27}); }
 };

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "console/video.h"
+#include "setup/handlers.h"
 #include "setup/setup_state.h"
-#include "shell/handlers.h"
 #include "shell/shell_fixture.h"
 #include "storage/options.h"
 #include "storage/preparer.h"
@@ -52,9 +52,9 @@ class SetupScreenTest : public testing_shell::ShellTest {
   // What the next start of the program reads.
   static void Reload() { storage::LoadOpt(); }
   void Visit(int row, uint16_t (*handler)(int16_t)) {
-    shell::Loop.CurRow = static_cast<int16_t>(row);
+    core::Loop.CurRow = static_cast<int16_t>(row);
     handler(0);
-    EXPECT_EQ(shell::Loop.CurRow, row + 1) << "the visit ended with F6";
+    EXPECT_EQ(core::Loop.CurRow, row + 1) << "the visit ended with F6";
   }
   void Esc() { platform::PushKey(platform::RawKey{0x01, 27}); }
   std::string dir_;
@@ -160,14 +160,14 @@ TEST_F(SetupScreenTest, ColourStepsShowAtOnceAndComeRound) {
 }
 
 TEST_F(SetupScreenTest, AColourChangeIsKeptForTheNextStart) {
-  directory::Dir.CurRef = 7;
+  storage::CurRef = 7;
   const uint8_t keyed = console::AttrTable[4];
   Key(kDown);
   Key(kDown);
   Type("F");
   Key(kF6);
   Visit(kColourRow, setup::ColourHandler);
-  EXPECT_EQ(directory::Dir.CurRef, 0);
+  EXPECT_EQ(storage::CurRef, 0);
   Reload();
   EXPECT_EQ(storage::OptRec[storage::kOptColour + 4], ((keyed + 1) & 0x0F) | (keyed & 0xF0));
   EXPECT_EQ(storage::OptRec[storage::kOptMono + 4], keyed) << "the other display's table stays";

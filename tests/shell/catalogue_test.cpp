@@ -42,23 +42,23 @@ TEST_F(ShellTest, PagingStopsAtBothEndsWithoutASound) {
       {50, kF2, 50, 2},  {50, kF3, 50, 2},    {50, kF4, 50, 2},
   };
   for (const auto& c : cases) {
-    shell::Loop.CurRow = c.from;
+    core::Loop.CurRow = c.from;
     platform::PushKey(Scan(c.scan));
     EXPECT_EQ(shell::CatalogueKey(console::GetKey()), c.result) << c.from << " " << int(c.scan);
-    EXPECT_EQ(shell::Loop.CurRow, c.to);
+    EXPECT_EQ(core::Loop.CurRow, c.to);
   }
   EXPECT_EQ(platform::Screen.bells, 0u);
 }
 
 TEST_F(ShellTest, TextScreenBeepsAtKeysWithoutMeaningAndReturnsOnPaging) {
-  shell::Loop.CurRow = 0;
+  core::Loop.CurRow = 0;
   Key(kF5);  // row 0: nothing, no sound
   Key(kF2);
   Key(kF3);
   Type("x");
   Key(kF6);
   shell::TextScreenLoop(0);
-  EXPECT_EQ(shell::Loop.CurRow, 1);
+  EXPECT_EQ(core::Loop.CurRow, 1);
   EXPECT_EQ(platform::Screen.bells, 3u);
 }
 

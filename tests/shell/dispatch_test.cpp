@@ -1,6 +1,6 @@
-#include "shell/exit_path.h"
-#include "storage/record_store.h"
+#include "core/exit_path.h"
 #include "shell_fixture.h"
+#include "storage/record_store.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class DispatchTest : public ShellTest {
 };
 
 TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
-  shell::Loop.CurRow = 12;  // Taxpayer Information; the return list finds nothing to choose
+  core::Loop.CurRow = 12;       // Taxpayer Information; the return list finds nothing to choose
   platform::PushKey(Char(27));  // leaves the return list
   Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
   platform::PushKey(Char(27));
@@ -26,7 +26,7 @@ TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
   });
   Key(kF6);
   shell::Dispatch();
-  EXPECT_EQ(shell::Loop.CurRow, 13);
+  EXPECT_EQ(core::Loop.CurRow, 13);
   EXPECT_EQ(platform::Screen.bells, 1u);
   EXPECT_EQ(shell::Disp.selection_warned, 1);
 
@@ -42,13 +42,13 @@ TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
   shell::Dispatch();
 
   // F1 (left with Escape) makes the next screen of a return ask again.
-  shell::Loop.CurRow = 13;
+  core::Loop.CurRow = 13;
   Key(kF1);
   platform::PushKey(Char(27));
   Key(kF5);
   shell::Dispatch();
   EXPECT_EQ(shell::Disp.selection_warned, 0);
-  EXPECT_EQ(shell::Loop.CurRow, 12);
+  EXPECT_EQ(core::Loop.CurRow, 12);
   platform::PushKey(Char(27));  // the return list again
   Check([&] { EXPECT_TRUE(ErrorBoxShown()); });
   platform::PushKey(Char(27));
@@ -58,7 +58,7 @@ TEST_F(DispatchTest, AScreenOfAReturnWithoutOneAsksOnceThenShowsOnlyItsText) {
 }
 
 TEST_F(DispatchTest, TextScreensPaintTheirTextAndWaitForPaging) {
-  shell::Loop.CurRow = 0;
+  core::Loop.CurRow = 0;
   Check([&] {
     EXPECT_EQ(Text(0, 71, 9), "1988 Q.02");
     EXPECT_NE(Text(5).find("Federal Income Tax Return Preparation"), std::string::npos);
@@ -66,11 +66,11 @@ TEST_F(DispatchTest, TextScreensPaintTheirTextAndWaitForPaging) {
   });
   Key(kF6);
   shell::Dispatch();
-  EXPECT_EQ(shell::Loop.CurRow, 1);
+  EXPECT_EQ(core::Loop.CurRow, 1);
 }
 
 TEST_F(DispatchTest, GroupChangesForgetTheSelectedCopy) {
-  directory::Dir.CurRef = 12345;
+  storage::CurRef = 12345;
   struct Case {
     int16_t row;
     char last_group;
@@ -81,35 +81,35 @@ TEST_F(DispatchTest, GroupChangesForgetTheSelectedCopy) {
       {0, 'C', ' '},
   };
   for (const auto& c : cases) {
-    shell::Loop.CurRow = c.row;
+    core::Loop.CurRow = c.row;
     shell::Disp.last_group = c.last_group;
-    shell::Loop.CurInstance = 'B';
+    core::Loop.CurInstance = 'B';
     platform::PushKey(Scan(kF6));
     shell::Dispatch();
-    EXPECT_EQ(shell::Loop.CurInstance, c.instance_after) << "row " << c.row;
+    EXPECT_EQ(core::Loop.CurInstance, c.instance_after) << "row " << c.row;
   }
 }
 
 TEST_F(DispatchTest, EnteringAScreenOfAReturnRemembersItsGroup) {
-  directory::Dir.CurRef = 7;
-  shell::Loop.CurRow = 38;
+  storage::CurRef = 7;
+  core::Loop.CurRow = 38;
   Key(kF5);  // leave the screen again at once
   shell::Dispatch();
   EXPECT_EQ(shell::Disp.last_group, 'C');
 }
 
 TEST_F(DispatchTest, TheOrderBlankBelongsToNoReturn) {
-  directory::Dir.CurRef = 42;
-  shell::Loop.CurRow = 6;
+  storage::CurRef = 42;
+  core::Loop.CurRow = 6;
   Key(kF5);
   shell::Dispatch();
-  EXPECT_EQ(directory::Dir.CurRef, 0);
+  EXPECT_EQ(storage::CurRef, 0);
 }
 
 TEST_F(DispatchTest, PrintAllWaitsForF4AndRepaintsAfterPrinting) {
-  directory::Dir.CurRef = 9;
+  storage::CurRef = 9;
   storage::ClrRec(storage::TpRec);  // a computed return: its CALC mark is blank
-  shell::Loop.CurRow = 99;
+  core::Loop.CurRow = 99;
   Check([&] { EXPECT_TRUE(LegendHas("F4=PRINT")); });
   Key(kF4);
   // The print command asks where to print; Escape cancels it.
@@ -118,20 +118,20 @@ TEST_F(DispatchTest, PrintAllWaitsForF4AndRepaintsAfterPrinting) {
   Key(kF5);
   shell::Dispatch();
   EXPECT_EQ(platform::Screen.bells, 0u) << "F4 has a meaning here";
-  EXPECT_EQ(shell::Loop.CurRow, 98);
+  EXPECT_EQ(core::Loop.CurRow, 98);
 }
 
 TEST_F(DispatchTest, AnsweringNoOnTheExitScreenStaysWithNoReturnSelected) {
-  directory::Dir.CurRef = 501;
-  shell::Loop.CurRow = 100;
+  storage::CurRef = 501;
+  core::Loop.CurRow = 100;
   Check([&] { EXPECT_NE(Text(12).find("Exit to Operating System (Y/N)?"), std::string::npos); });
   Type("q");  // neither Y nor N: the bell, and the question stays
   Type("n");
   Check([&] { EXPECT_EQ(Text(12).find("(Y/N)?"), std::string::npos); });
   Key(kF5);
   shell::Dispatch();
-  EXPECT_EQ(directory::Dir.CurRef, 0);
-  EXPECT_EQ(shell::Loop.CurRow, 99);
+  EXPECT_EQ(storage::CurRef, 0);
+  EXPECT_EQ(core::Loop.CurRow, 99);
   EXPECT_EQ(platform::Screen.bells, 1u);
 }
 
@@ -140,8 +140,8 @@ void ReportClose(bool fatal) { std::fprintf(stderr, "data closed, fatal=%d\n", f
 TEST_F(DispatchTest, AnsweringYesEndsWithStatusZeroThroughTheExitPath) {
   EXPECT_EXIT(
       {
-        shell::Exit.close_data = ReportClose;
-        shell::Loop.CurRow = 100;
+        core::Exit.close_data = ReportClose;
+        core::Loop.CurRow = 100;
         Type("Y");
         shell::Dispatch();
         std::_Exit(7);
@@ -158,7 +158,7 @@ using namespace testing_shell;
 // Every field of a form shown only: underscores over its width at its
 // place, in the keyed colours when it may be typed into.
 TEST_F(DispatchTest, DisplayOnlyFormsShowTheExtentOfEveryField) {
-  shell::Loop.CurRow = 14;
+  core::Loop.CurRow = 14;
   const uint8_t* table = shell::Row(14).field_table;
   int count = shell::FieldCountOf(14);
   ASSERT_GT(count, 0);
@@ -174,7 +174,7 @@ TEST_F(DispatchTest, DisplayOnlyFormsShowTheExtentOfEveryField) {
   });
   Key(kF6);
   shell::Dispatch();
-  EXPECT_EQ(shell::Loop.CurRow, 15);
+  EXPECT_EQ(core::Loop.CurRow, 15);
 }
 
 }  // namespace

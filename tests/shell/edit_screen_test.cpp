@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "support/open_installation.h"
 #include "console/keyboard.h"
 #include "console/video.h"
 #include "console/window.h"
+#include "core/loop_state.h"
 #include "directory/current_return.h"
 #include "fields/field_table.h"
 #include "fixture_screen.h"
 #include "platform/cell_screen.h"
 #include "platform/headless.h"
 #include "shell/edit_screen.h"
-#include "shell/loop_state.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/key_file.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_store.h"
+#include "support/open_installation.h"
 
 namespace {
 
@@ -49,21 +49,21 @@ const char kTotalScreen[] =
 
 std::vector<int> events;
 int16_t skip_on_open = 0, quiet_on_open = 0;
-uint16_t kind_on_open = shell::kPlainScreen;
+uint16_t kind_on_open = core::kPlainScreen;
 
 uint16_t TotalHandler(int16_t event) {
   events.push_back(event);
   switch (event) {
-    case shell::evOpen:
+    case core::evOpen:
       fields::Fields.SkipCount = skip_on_open;
-      shell::Loop.QuietField = quiet_on_open;
+      core::Loop.QuietField = quiet_on_open;
       return kind_on_open;
-    case shell::evSelect:
+    case core::evSelect:
       // The choice of an instance reads its own key.
       console::Input.LastKey = console::GetKey();
-      shell::Loop.RecordCode[5] = 'B';
+      core::Loop.RecordCode[5] = 'B';
       return 1;
-    case shell::evRecalc:
+    case core::evRecalc:
       storage::Cur.Val[2] = storage::Cur.Val[0] + storage::Cur.Val[1];
       return 1;
     default:
@@ -91,7 +91,7 @@ class EditScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(install_.Open("edit"));
-    directory::Dir.CurRef = 42;
+    storage::CurRef = 42;
 
     platform::OpenHeadless();
     platform::Headless.on_snapshot = Shoot;
@@ -104,9 +104,9 @@ class EditScreenTest : public ::testing::Test {
     events.clear();
     shots.clear();
     skip_on_open = quiet_on_open = 0;
-    kind_on_open = shell::kPlainScreen;
-    shell::Loop = shell::LoopState{};
-    shell::Loop.CurRow = 50;
+    kind_on_open = core::kPlainScreen;
+    core::Loop = core::LoopState{};
+    core::Loop.CurRow = 50;
     BuildScreen(screen_, kTotalScreen, "TST01", TotalHandler);
   }
   void TearDown() override {
@@ -141,7 +141,7 @@ TEST_F(EditScreenTest, TypingIntoANewRecordMarksItAndLeavingWritesIt) {
   EXPECT_EQ(Marks(2), " M");
   EXPECT_EQ(ShotText(2, 7, 40, 10), "      350 ");  // recomputed and shown
   EXPECT_EQ(ShotText(2, 8, 40, 10), "SMITH     ");
-  EXPECT_EQ(shell::Loop.CurRow, 51);
+  EXPECT_EQ(core::Loop.CurRow, 51);
   ASSERT_TRUE(Read());
   EXPECT_EQ(storage::GenRec.Val[0], 100);
   EXPECT_EQ(storage::GenRec.Val[1], 250);
@@ -168,7 +168,7 @@ TEST_F(EditScreenTest, StoredRecordShowsRAndItsValues) {
   EXPECT_EQ(ShotText(1, 5, 40, 10), "________5_");  // the cursor field, open for typing
   EXPECT_EQ(ShotText(1, 6, 40, 10), "        6 ");
   EXPECT_EQ(ShotText(1, 7, 40, 10), "       11 ");
-  EXPECT_EQ(shell::Loop.CurRow, 49);
+  EXPECT_EQ(core::Loop.CurRow, 49);
 }
 
 TEST_F(EditScreenTest, RecomputeAtOpenThatChangesTheRecordSetsM) {
@@ -231,11 +231,11 @@ TEST_F(EditScreenTest, EraseConfirmations) {
       Esc();
     }
     if (!c.erased) Key(kScanF6);
-    shell::Loop.CurRow = 50;
+    core::Loop.CurRow = 50;
     Run();
     EXPECT_NE(shots[1].find("ERASE THIS SCREEN?  IF SURE TYPE \"YES\":"), std::string::npos);
     EXPECT_EQ(Read(), !c.erased);
-    EXPECT_EQ(shell::Loop.CurRow, c.erased ? 50 : 51);
+    EXPECT_EQ(core::Loop.CurRow, c.erased ? 50 : 51);
     if (c.message) {
       EXPECT_NE(shots[2].find("3-LETTER \"YES\" NOT TYPED, NOT ERASED"), std::string::npos);
     }
@@ -248,10 +248,10 @@ TEST_F(EditScreenTest, F2AndF4BeepOnAPlainScreenWithoutPrintList) {
     Key(scan);
     Key(kScanF6);
     const uint32_t bells = platform::Screen.bells;
-    shell::Loop.CurRow = 50;
+    core::Loop.CurRow = 50;
     Run();
     EXPECT_EQ(platform::Screen.bells, bells + 1);
-    EXPECT_EQ(shell::Loop.CurRow, 51);
+    EXPECT_EQ(core::Loop.CurRow, 51);
   }
 }
 
@@ -266,13 +266,13 @@ TEST_F(EditScreenTest, SkippedAndQuietFields) {
   EXPECT_EQ(ShotText(1, 6, 40, 10), "       40 ");
   EXPECT_EQ(ShotText(1, 7, 40, 10), "        0 ");  // no recompute
   int recalcs = 0;
-  for (int e : events) recalcs += e == shell::evRecalc;
+  for (int e : events) recalcs += e == core::evRecalc;
   EXPECT_EQ(recalcs, 1);  // the one at open
   EXPECT_FALSE(Read());   // nothing marked, nothing written
 }
 
 TEST_F(EditScreenTest, MultiInstanceChoiceRunsBeforeAnyRecordIsRead) {
-  kind_on_open = shell::kMultiInstanceScreen;
+  kind_on_open = core::kMultiInstanceScreen;
   Store(1, 2, 3, "TST01B");
   platform::PushText("\n");  // the handler's choice ends with Enter
   platform::PushSnapshot(1);
@@ -280,18 +280,18 @@ TEST_F(EditScreenTest, MultiInstanceChoiceRunsBeforeAnyRecordIsRead) {
   Run();
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(std::vector<int>(events.begin(), events.begin() + 4),
-            (std::vector<int>{shell::evOpen, shell::evSelect, shell::evLoaded, shell::evRecalc}));
-  EXPECT_EQ(shell::Loop.CurInstance, 'B');
+            (std::vector<int>{core::evOpen, core::evSelect, core::evLoaded, core::evRecalc}));
+  EXPECT_EQ(core::Loop.CurInstance, 'B');
   EXPECT_EQ(Marks(1), "R ");
   EXPECT_EQ(ShotText(1, 7, 40, 10), "        3 ");
 }
 
 TEST_F(EditScreenTest, PagingAwayDuringTheInstanceChoiceReadsNothing) {
-  kind_on_open = shell::kMultiInstanceScreen;
+  kind_on_open = core::kMultiInstanceScreen;
   Key(kScanF5);
   Run();
-  EXPECT_EQ(events, (std::vector<int>{shell::evOpen, shell::evSelect}));
-  EXPECT_EQ(shell::Loop.CurRow, 49);
+  EXPECT_EQ(events, (std::vector<int>{core::evOpen, core::evSelect}));
+  EXPECT_EQ(core::Loop.CurRow, 49);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct FixtureScreen {
 
 // record: the record code without trailing blanks.
 inline void BuildScreen(FixtureScreen& s, const std::string& source, const std::string& record,
-                        shell::ScreenHandler handler,
-                        shell::PrintListId print = shell::PrintListId::None) {
+                        core::ScreenHandler handler,
+                        printing::PrintListId print = printing::PrintListId::None) {
   screenc::Diagnostics diag;
   const screenc::ScreenSource src = screenc::ParseScreenSource(source, "fixture.scr", diag);
   screenc::CatalogueRow row;

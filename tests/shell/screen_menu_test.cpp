@@ -23,7 +23,7 @@ class MenuTest : public ShellTest {
   void ExpectView(int first, const char* what) {
     for (int i = 0; i < 9; ++i) {
       int r = first + i;
-      bool lit = r == shell::Loop.CurRow;
+      bool lit = r == core::Loop.CurRow;
       EXPECT_EQ(Text(9 + i, 6, 44), MenuLine(r, lit)) << what << ", line " << i + 1;
       EXPECT_EQ(AttrAt(6, 9 + i), lit ? console::AttrTable[7] : console::AttrTable[6]) << what;
     }
@@ -37,11 +37,11 @@ TEST_F(MenuTest, TheViewOpensAroundTheCurrentRow) {
   } cases[] = {{0, 0}, {3, 0}, {4, 0}, {5, 1}, {50, 46}, {96, 92}, {97, 92}, {100, 92}};
   for (const auto& c : cases) {
     SetUp();
-    shell::Loop.CurRow = c.row;
+    core::Loop.CurRow = c.row;
     Check([&] { ExpectView(c.first, "opened"); });
     platform::PushKey(Char(27));
     EXPECT_EQ(shell::ScreenMenu(), 0);
-    EXPECT_EQ(shell::Loop.CurRow, c.row);
+    EXPECT_EQ(core::Loop.CurRow, c.row);
   }
 }
 
@@ -84,23 +84,23 @@ TEST_F(MenuTest, ScreenCodes) {
   };
   for (const CodeCase& c : cases) {
     SetUp();
-    shell::Loop.CurRow = c.from;
+    core::Loop.CurRow = c.from;
     Type(c.typed);
     EXPECT_EQ(shell::ScreenMenu(), c.result) << c.typed;
-    EXPECT_EQ(shell::Loop.CurRow, c.to) << c.typed;
+    EXPECT_EQ(core::Loop.CurRow, c.to) << c.typed;
     EXPECT_EQ(platform::Screen.bells, c.bells) << c.typed;
   }
 }
 
 TEST_F(MenuTest, AnInvalidCodeShowsTheErrorAndLeavesAsEscape) {
-  shell::Loop.CurRow = 30;
+  core::Loop.CurRow = 30;
   Type("zz");
   Key(kDown);  // moved, then the bad code must still put row 30 back
   Type("q\r");
   Check([&] { EXPECT_EQ(Text(11, 31, 19), "INVALID SCREEN CODE"); });
   platform::PushKey(Char(27));
   EXPECT_EQ(shell::ScreenMenu(), 0);
-  EXPECT_EQ(shell::Loop.CurRow, 30);
+  EXPECT_EQ(core::Loop.CurRow, 30);
 }
 
 struct MoveCase {
@@ -120,33 +120,33 @@ TEST_F(MenuTest, MovingTheHighlight) {
   };
   for (const MoveCase& c : cases) {
     SetUp();
-    shell::Loop.CurRow = c.from;
+    core::Loop.CurRow = c.from;
     Key(c.scan);
     Check([&] { ExpectView(c.first, "after the move"); });
     Type("\r");
     EXPECT_EQ(shell::ScreenMenu(), 1);
-    EXPECT_EQ(shell::Loop.CurRow, c.to) << c.from << " key " << int(c.scan);
+    EXPECT_EQ(core::Loop.CurRow, c.to) << c.from << " key " << int(c.scan);
   }
 }
 
 TEST_F(MenuTest, WalkingTheWholeCatalogueKeepsTheViewWhole) {
-  shell::Loop.CurRow = 0;
+  core::Loop.CurRow = 0;
   for (int i = 0; i < 100; ++i) Key(kDown);
   Check([&] { ExpectView(92, "at the bottom"); });
   for (int i = 0; i < 100; ++i) Key(kUp);
   Check([&] { ExpectView(0, "back at the top"); });
   platform::PushKey(Char(27));
   EXPECT_EQ(shell::ScreenMenu(), 0);
-  EXPECT_EQ(shell::Loop.CurRow, 0);
+  EXPECT_EQ(core::Loop.CurRow, 0);
 }
 
 TEST_F(MenuTest, ATypedCodeIsDroppedByACursorKey) {
-  shell::Loop.CurRow = 20;
+  core::Loop.CurRow = 20;
   Type("2106");
   Key(kDown);
   Type("\r");
   EXPECT_EQ(shell::ScreenMenu(), 1);
-  EXPECT_EQ(shell::Loop.CurRow, 21);
+  EXPECT_EQ(core::Loop.CurRow, 21);
 }
 
 }  // namespace

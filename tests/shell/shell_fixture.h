@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "console/console_fixture.h"
+#include "core/loop_state.h"
 #include "directory/current_return.h"
+#include "directory/selection.h"
 #include "shell/catalogue.h"
 #include "shell/dispatcher.h"
-#include "shell/loop_state.h"
 #include "support/open_installation.h"
 
 namespace testing_shell {
@@ -33,9 +34,11 @@ class ShellTest : public testing_console::ConsoleTest {
     // Data screens read their records, so every run has fresh data files.
     ASSERT_TRUE(install_.Open("shell"));
     shell::Cat = shell::Catalogue{};
-    shell::Loop = shell::LoopState{};
+    shell::InstallCatalogueHooks();
+    directory::RegisterBanner();
+    core::Loop = core::LoopState{};
     shell::Disp = shell::DispatchState{};
-    directory::Dir.CurRef = 0;
+    storage::CurRef = 0;
     checks.clear();
     platform::Headless.on_snapshot = RunCheck;
   }

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "session_driver.h"
-#include "storage_fixture.h"
 #include "storage/file_check.h"
 #include "storage/installation.h"
 #include "storage/record_file.h"
 #include "storage/repair.h"
+#include "storage_fixture.h"
 
 namespace testing_storage {
 

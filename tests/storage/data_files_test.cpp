@@ -2,11 +2,11 @@
 #include <cstdlib>
 
 #include "console/video.h"
+#include "core/diagnostics.h"
+#include "core/exit_path.h"
 #include "directory/current_return.h"
 #include "platform/cell_screen.h"
 #include "platform/headless.h"
-#include "shell/diagnostics.h"
-#include "shell/exit_path.h"
 #include "shell/record_store_exercise.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
@@ -28,11 +28,11 @@ class DataFilesTest : public testing_storage::StorageTest {
     ASSERT_TRUE(CreateInstallation(dir_.path()).ok);
     ::setenv("TXDATA", dir_.path().c_str(), 1);
     ::setenv("TXPATH", dir_.path().c_str(), 1);
-    shell::Diag = {};
+    core::Diag = {};
   }
   void TearDown() override {
     CloseData();
-    shell::Exit.close_data = nullptr;
+    core::Exit.close_data = nullptr;
     ::unsetenv("TXDATA");
     ::unsetenv("TXPATH");
     StorageTest::TearDown();
@@ -54,7 +54,7 @@ TEST_F(DataFilesTest, OpenDataOpensTheFourInOrderAndRegistersTheClose) {
   EXPECT_EQ(ScDF, 1);
   EXPECT_EQ(ScKF, 2);
   EXPECT_EQ(PrDF, 3);
-  EXPECT_NE(shell::Exit.close_data, nullptr);
+  EXPECT_NE(core::Exit.close_data, nullptr);
   CloseData();
   EXPECT_EQ(TpKF, -1);
   EXPECT_EQ(PrDF, -1);
@@ -114,7 +114,7 @@ TEST_F(DataFilesTest, FatalStopKeepsAnInterruptedUpdateFlagged) {
           GenRec.Val[0] = 1;
           PutRec(GenRec, 1);
           if (c.write_pending) lioInsert(ScKF, "99999ZZZZZZ0000", 5);  // not flushed
-          shell::EndProgram(c.status, c.status < 0 ? "stop" : nullptr);
+          core::EndProgram(c.status, c.status < 0 ? "stop" : nullptr);
         },
         testing::ExitedWithCode(c.status < 0 ? 1 : 0), "");
     EXPECT_EQ(Flag("T88SC.KEY"), c.key_flag) << c.name;
@@ -171,14 +171,14 @@ TEST_F(DataFilesTest, OnASignalAFailedCloseWaitsForNoKey) {
   platform::OpenHeadless();
   console::VidInit();
   OpenData();
-  shell::Exit.on_signal = true;  // the terminal may be gone: nobody to press Escape
+  core::Exit.on_signal = true;  // the terminal may be gone: nobody to press Escape
   ASSERT_EQ(lioMark(TpKF), 0);
   testing_storage::FailingFiles::Arm(testing_storage::FailingFiles::kSync, 1);
   testing::internal::CaptureStderr();
   CloseData();  // with no key queued, an error box would never return
   std::string err = testing::internal::GetCapturedStderr();
   testing_storage::FailingFiles::Disarm();
-  shell::Exit.on_signal = false;
+  core::Exit.on_signal = false;
   platform::CloseBackend();
   EXPECT_NE(err.find("Error -11 Closing file \"T88PT.SCH\""), std::string::npos) << err;
   for (int s = 0; s < kSlots; ++s) EXPECT_FALSE(SlotOpen(s)) << s;
@@ -300,7 +300,7 @@ TEST_F(DataFilesTest, OptionsFileFailures) {
   };
   for (const Case& c : cases) {
     WriteAll(p, c.bytes);
-    shell::Diag.DebugLevel = static_cast<int16_t>(c.debug);
+    core::Diag.DebugLevel = static_cast<int16_t>(c.debug);
     if (c.message) {
       EXPECT_EXIT(LoadOpt(), testing::ExitedWithCode(1), c.message) << c.name;
     } else {
@@ -308,7 +308,7 @@ TEST_F(DataFilesTest, OptionsFileFailures) {
       EXPECT_EQ(std::string(reinterpret_cast<char*>(OptRec) + 132, 8), "1040-1.0") << c.name;
     }
   }
-  shell::Diag.DebugLevel = 0;
+  core::Diag.DebugLevel = 0;
   std::remove(p.c_str());
   EXPECT_EXIT(LoadOpt(), testing::ExitedWithCode(1), "^CAN'T OPEN FILE FOR READING: \"TOPTN.DAT\"\n$");
   ::setenv("TXPATH", (dir_.path() + "/no/such/dir").c_str(), 1);
@@ -350,7 +350,7 @@ TEST_F(DataFilesTest, RecordStoreExerciseRunsToTheEnd) {
   char key[21];
   int records = 0;
   for (lioSeek(ScKF, "00000", key); key[0] >= '0' && key[0] <= '9'; lioNext(ScKF, key)) {
-    directory::Dir.CurRef = 0;
+    storage::CurRef = 0;
     EXPECT_EQ(GetRec(GenRec, std::string(key + 5, 6).c_str(), 0), 1) << key;
     lioSetKey(ScKF, key);
     ++records;

@@ -19,8 +19,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/file_io.h"
 #include "child_run.h"
+#include "platform/file_io.h"
 #include "session_driver.h"
 #include "shell/record_store_exercise.h"
 #include "storage/file_check.h"

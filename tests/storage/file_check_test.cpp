@@ -6,14 +6,14 @@
 #include <functional>
 #include <unistd.h>
 
-#include "session_driver.h"
-#include "storage/rec_ctx.h"
-#include "storage/data_files.h"
-#include "directory/taxpayer.h"
 #include "directory/current_return.h"
+#include "directory/taxpayer.h"
+#include "session_driver.h"
 #include "storage/byte_order.h"
+#include "storage/data_files.h"
 #include "storage/file_check.h"
 #include "storage/installation.h"
+#include "storage/rec_ctx.h"
 #include "storage/record_dump.h"
 #include "storage/repair.h"
 #include "storage_fixture.h"
@@ -203,7 +203,7 @@ TEST_F(CheckTest, DamageTheRepairCannotMendIsNamedWithWhatToDo) {
          ::setenv("TXDATA", dir_.path().c_str(), 1);
          storage::lioInit();
          storage::OpenData();
-         directory::Dir.CurRef = 1;
+         storage::CurRef = 1;
          directory::LoadTp();
          storage::TpRec.Txt[0] = '~';
          directory::StoreTp();

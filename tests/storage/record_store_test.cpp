@@ -1,9 +1,9 @@
 #include <cstring>
 #include <functional>
 
+#include "core/diagnostics.h"
+#include "core/exit_path.h"
 #include "directory/current_return.h"
-#include "shell/diagnostics.h"
-#include "shell/exit_path.h"
 #include "storage/byte_order.h"
 #include "storage/crc16.h"
 #include "storage/data_files.h"
@@ -51,12 +51,12 @@ class RecordStoreTest : public testing_storage::StorageTest {
     ASSERT_EQ(lioCreate(keys_.c_str(), 15, kKeyFileKind), 0);
     ASSERT_EQ(lioCreate(data_.c_str(), 256, kDataFileKind), 0);
     Open();
-    directory::Dir.CurRef = 42;
-    shell::Diag = {};
-    shell::Exit.close_data = [](bool fatal) { CloseData(fatal); };
+    storage::CurRef = 42;
+    core::Diag = {};
+    core::Exit.close_data = [](bool fatal) { CloseData(fatal); };
   }
   void TearDown() override {
-    shell::Exit.close_data = nullptr;
+    core::Exit.close_data = nullptr;
     StorageTest::TearDown();
     ScKF = ScDF = -1;
   }
@@ -161,12 +161,12 @@ TEST_F(RecordStoreTest, StreamLayouts) {
 
 TEST_F(RecordStoreTest, KeyIsReferenceCodeAndMod) {
   char key[16];
-  directory::Dir.CurRef = 7;
+  storage::CurRef = 7;
   FormRecordKey(key, "SCHEDULEC", 3);
   EXPECT_STREQ(key, "00007SCHEDU0003");
   FormRecordKey(key, "A", 0);
   EXPECT_STREQ(key, "00007A     0000");
-  directory::Dir.CurRef = 1234567;  // too wide: cut, never past the key
+  storage::CurRef = 1234567;  // too wide: cut, never past the key
   FormRecordKey(key, "A", 0);
   EXPECT_EQ(std::strlen(key), 15u);
 }
@@ -257,10 +257,10 @@ TEST_F(RecordStoreTest, EraseRemovesKeyAndSubRecordsAndClears) {
 
 TEST_F(RecordStoreTest, TraceLinesAboveDebugLevelOne) {
   std::FILE* log = std::tmpfile();
-  shell::Diag.debug = log;
+  core::Diag.debug = log;
   Ctx c;
   for (int level : {1, 2}) {
-    shell::Diag.DebugLevel = static_cast<int16_t>(level);
+    core::Diag.DebugLevel = static_cast<int16_t>(level);
     GetRec(c.rc, "TRC", 5);
     PutRec(c.rc, 1);
   }
@@ -268,7 +268,7 @@ TEST_F(RecordStoreTest, TraceLinesAboveDebugLevelOne) {
   char buf[512] = {};
   size_t n = std::fread(buf, 1, sizeof buf - 1, log);
   std::fclose(log);
-  shell::Diag = {};
+  core::Diag = {};
   unsigned addr = static_cast<unsigned>(reinterpret_cast<uintptr_t>(&c.rc));
   char expect[256];
   std::snprintf(expect, sizeof expect, "GetRec(rc=%x,key=[TRC],mod=5)\nPutRec(rc=%x,force=1)\n", addr, addr);
@@ -449,13 +449,13 @@ TEST_F(RecordStoreFatal, ADamagedFreeSpaceCountStopsTheSaveAndLeavesOtherReturns
     Fresh();
     Ctx c;
     // Returns 41 (two sub-records, 1 and 2) and 43 (one, 3) on file.
-    directory::Dir.CurRef = 41;
+    storage::CurRef = 41;
     StoreTextRecord(c, "A", 300);
-    directory::Dir.CurRef = 43;
+    storage::CurRef = 43;
     StoreTextRecord(c, "B", 100);
     if (k.link_of_4 >= 0) {
       // Sub-record 4 stored and erased again: the free list holds it.
-      directory::Dir.CurRef = 44;
+      storage::CurRef = 44;
       StoreTextRecord(c, "C", 100);
       EraRec(c.rc);
     }
@@ -469,7 +469,7 @@ TEST_F(RecordStoreFatal, ADamagedFreeSpaceCountStopsTheSaveAndLeavesOtherReturns
     EXPECT_EXIT(
         {
           // A new record of return 42 that takes two sub-records.
-          directory::Dir.CurRef = 42;
+          storage::CurRef = 42;
           StoreTextRecord(c, "D", 300);
         },
         testing::ExitedWithCode(1), "^" + Regex("lioAvl error -9 in AvlRec()") + "\n$")

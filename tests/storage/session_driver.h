@@ -14,9 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/screen_handler.h"
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
-#include "shell/screen_handler.h"
 #include "storage/data_files.h"
 #include "storage/data_image.h"
 #include "storage/file_check.h"
@@ -169,20 +169,20 @@ inline void FillContext(storage::RecCtx& rc, const Content& c) {
 // and erases them.
 inline void RunOp(const Op& op) {
   using namespace storage;
-  directory::Dir.CurRef = static_cast<int32_t>(op.ref);
+  storage::CurRef = static_cast<int32_t>(op.ref);
   switch (op.kind) {
     case Op::kAdd:
     case Op::kRename:
       directory::LoadTp();
-      directory::TaxpayerHandler(shell::evLoaded);
+      directory::TaxpayerHandler(core::evLoaded);
       FillContext(TpRec, TaxpayerContent(op.arg, op.ref));
       TpRec.Changed = 1;
-      directory::TaxpayerHandler(shell::evSaveQuery);
+      directory::TaxpayerHandler(core::evSaveQuery);
       break;
     case Op::kEraseReturn:
       directory::LoadTp();
-      directory::TaxpayerHandler(shell::evLoaded);
-      directory::TaxpayerHandler(shell::evEraseQuery);
+      directory::TaxpayerHandler(core::evLoaded);
+      directory::TaxpayerHandler(core::evEraseQuery);
       break;
     case Op::kPut:
       GetRec(GenRec, op.arg, 0);
@@ -194,7 +194,7 @@ inline void RunOp(const Op& op) {
       EraRec(GenRec);
       break;
   }
-  directory::Dir.CurRef = 0;
+  storage::CurRef = 0;
 }
 
 // Runs the session in this process on the files in TXDATA; after each

@@ -9,11 +9,11 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "tools/data_tool.h"
 #include "storage/data_files.h"
 #include "storage/installation.h"
 #include "storage/key_file.h"
 #include "storage/record_file.h"
+#include "tools/data_tool.h"
 
 namespace {
 

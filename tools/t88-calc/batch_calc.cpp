@@ -14,12 +14,13 @@
 #include <cstring>
 
 #include "calc/calc_return.h"
-#include "directory/current_return.h"
+#include "calc/handlers.h"
+#include "core/screen_handler.h"
+#include "directory/handlers.h"
 #include "directory/taxpayer.h"
-#include "shell/handlers.h"
-#include "shell/screen_handler.h"
 #include "storage/rec_ctx.h"
 #include "storage/record_key_format.h"
+#include "storage/record_store.h"
 
 namespace t88calc {
 
@@ -27,7 +28,7 @@ namespace {
 
 struct ScreenRecompute {
   const char* code;  // five characters, blank-padded
-  shell::ScreenHandler handler;
+  core::ScreenHandler handler;
 };
 
 // The data screens whose recompute CALC relies on but does not run itself.
@@ -43,11 +44,11 @@ constexpr ScreenRecompute kBeforeCalc[] = {
 
 void ComputeReturn(ReturnRecords& records) {
   UseRecords(&records);
-  directory::Dir.CurRef = records.ref;
+  storage::CurRef = records.ref;
 
   directory::LoadTp();
   storage::SelRec(storage::TpRec);
-  directory::TaxpayerHandler(shell::evRecalc);
+  directory::TaxpayerHandler(core::evRecalc);
 
   for (const ScreenRecompute& s : kBeforeCalc) {
     // Every instance on file; at most 26 letters and one without.

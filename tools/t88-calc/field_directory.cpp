@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "field_names.h"
+#include "calc/handlers.h"
 #include "fields/field_table.h"
 #include "fields/picture.h"
 #include "shell/catalogue.h"
-#include "shell/handlers.h"
 #include "storage/rec_ctx.h"
 
 namespace t88calc {
@@ -56,7 +56,7 @@ std::string RecordCode(const shell::ScreenEntry& e) {
   return code;
 }
 
-bool IsInstanceForm(shell::ScreenHandler h) { return h == calc::SchCHandler || h == calc::SuppHandler; }
+bool IsInstanceForm(core::ScreenHandler h) { return h == calc::SchCHandler || h == calc::SuppHandler; }
 
 std::vector<RecordInfo> Build() {
   std::vector<RecordInfo> records;

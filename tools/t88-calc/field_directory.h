@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
 
 namespace t88calc {
 
@@ -37,7 +37,7 @@ struct RecordInfo {
   bool instances;    // one record per selector letter (Schedule C, supplemental)
   // The recompute the screen runs when its record changes; null for forms
   // that only keep what was typed.
-  shell::ScreenHandler handler;
+  core::ScreenHandler handler;
   int16_t values;    // numbers in the record
   std::vector<FieldInfo> fields;  // in the screens' order
   // Index in fields by name, and by subscript name (F5, P21) as well.

@@ -82,7 +82,8 @@ bool CopyFile(const std::string& from, const std::string& to) {
 void RemoveStaging(const std::string& stage) {
   if (DIR* d = ::opendir(stage.c_str())) {
     while (dirent* e = ::readdir(d))
-      if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) ::unlink((stage + "/" + e->d_name).c_str());
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        ::unlink((stage + "/" + e->d_name).c_str());
     ::closedir(d);
   }
   ::rmdir(stage.c_str());
@@ -91,7 +92,7 @@ void RemoveStaging(const std::string& stage) {
 // Writes the returns into the open data files, replacing those on file.
 void WriteReturns(const std::vector<LoadReturn>& returns, const std::set<long>& on_file) {
   for (const LoadReturn& ret : returns) {
-    directory::Dir.CurRef = static_cast<int32_t>(ret.ref);
+    storage::CurRef = static_cast<int32_t>(ret.ref);
     if (on_file.count(ret.ref)) {
       if (directory::LoadTp()) directory::EraSrch(storage::TpRec.Txt);
       directory::EraTp();
@@ -108,7 +109,7 @@ void WriteReturns(const std::vector<LoadReturn>& returns, const std::set<long>& 
     }
     directory::PutSrch(ret.search_key.c_str());
   }
-  directory::Dir.CurRef = 0;
+  storage::CurRef = 0;
 }
 
 int Usage() {

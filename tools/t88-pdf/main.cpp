@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "../tool_usage.h"
 #include "platform/file_path.h"
 #include "printing/pdf_document.h"
 #include "printing/pdf_output.h"
 #include "printing/printed_pages.h"
 #include "storage/data_files.h"
 #include "storage/options.h"
-#include "../tool_usage.h"
 
 namespace {
 

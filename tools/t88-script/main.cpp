@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../tool_usage.h"
 #include "platform/cell_screen.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
 #include "shell/startup.h"
-#include "../tool_usage.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "shell/screen_handler.h"
+#include "core/screen_handler.h"
 
-namespace shell {
+namespace core {
 
 struct LoopState {
   int16_t CurRow = 0;
@@ -16,7 +16,7 @@ struct LoopState {
   const char* ErrMsg = nullptr;   // a handler's or a check's refusal
   const char* ErasePrompt = "ERASE THIS SCREEN";
   int16_t QuietField = 0;
-  uint16_t kind = 1;              // ScreenKind of the screen shown
+  uint16_t kind = 1;  // ScreenKind of the screen shown
   uint16_t legend_mask = 0x0C;
   ScreenHandler handler = nullptr;  // the handler of the screen being edited
   int16_t has_fields = 0;           // the screen has an enterable field
@@ -31,4 +31,4 @@ inline uint16_t CallHandler(int16_t event) {
   return Loop.handler != nullptr ? Loop.handler(event) : 1;
 }
 
-}  // namespace shell
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "shell/exit_path.h"
+#include "core/exit_path.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,16 @@
 namespace {
 
 int closed_fatal = -1;
-void RecordClose(bool fatal) { closed_fatal = fatal ? 1 : 0; std::fprintf(stderr, "closed:%d\n", closed_fatal); }
+void RecordClose(bool fatal) {
+  closed_fatal = fatal ? 1 : 0;
+  std::fprintf(stderr, "closed:%d\n", closed_fatal);
+}
 
 TEST(ExitPath, FatalStatusClosesDataAsFatalAndWritesMessage) {
   EXPECT_EXIT(
       {
-        shell::Exit.close_data = RecordClose;
-        shell::EndProgram(-1, "lioRead() error -3 in GetRec()");
+        core::Exit.close_data = RecordClose;
+        core::EndProgram(-1, "lioRead() error -3 in GetRec()");
       },
       testing::ExitedWithCode(1), "closed:1\nlioRead\\(\\) error -3 in GetRec\\(\\)");
 }
@@ -22,15 +25,15 @@ TEST(ExitPath, FatalStatusClosesDataAsFatalAndWritesMessage) {
 TEST(ExitPath, ExitScreenStatusEndsWithZero) {
   EXPECT_EXIT(
       {
-        shell::Exit.close_data = RecordClose;
-        shell::EndProgram(1);
+        core::Exit.close_data = RecordClose;
+        core::EndProgram(1);
       },
       testing::ExitedWithCode(0), "closed:0");
 }
 
 void StoreThenFail() {
   std::fprintf(stderr, "stored\n");
-  shell::EndProgram(-1, "lioWrite() error -5 in PutRec()");
+  core::EndProgram(-1, "lioWrite() error -5 in PutRec()");
 }
 void Store() { std::fprintf(stderr, "stored\n"); }
 
@@ -39,16 +42,16 @@ void Store() { std::fprintf(stderr, "stored\n"); }
 TEST(ExitPath, ASignalStoresTheScreenFirst) {
   EXPECT_EXIT(
       {
-        shell::Exit.close_data = RecordClose;
-        shell::Exit.store_screen = Store;
-        shell::EndProgramOnSignal(SIGTERM);
+        core::Exit.close_data = RecordClose;
+        core::Exit.store_screen = Store;
+        core::EndProgramOnSignal(SIGTERM);
       },
       testing::ExitedWithCode(128 + SIGTERM), "stored\nclosed:0");
   EXPECT_EXIT(
       {
-        shell::Exit.close_data = RecordClose;
-        shell::Exit.store_screen = StoreThenFail;
-        shell::EndProgramOnSignal(SIGHUP);
+        core::Exit.close_data = RecordClose;
+        core::Exit.store_screen = StoreThenFail;
+        core::EndProgramOnSignal(SIGHUP);
       },
       testing::ExitedWithCode(1), "^stored\nclosed:1\nlioWrite");
 }
@@ -56,9 +59,9 @@ TEST(ExitPath, ASignalStoresTheScreenFirst) {
 TEST(ExitPath, OtherEndingsDoNotStoreTheScreen) {
   EXPECT_EXIT(
       {
-        shell::Exit.close_data = RecordClose;
-        shell::Exit.store_screen = Store;
-        shell::EndProgram(1);
+        core::Exit.close_data = RecordClose;
+        core::Exit.store_screen = Store;
+        core::EndProgram(1);
       },
       testing::ExitedWithCode(0), "^closed:0\n$");
 }

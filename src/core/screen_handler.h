@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace core {
 
 using ScreenHandler = uint16_t (*)(int16_t event);
 
@@ -31,4 +31,4 @@ enum ScreenKind : uint16_t {
   kTaxpayerScreen = 3,
 };
 
-}  // namespace shell
+}  // namespace core

@@ -1,13 +1,13 @@
 // Settings made once at start-up and read by later subsystems: the
 // attribute-set choice and today's date. The diagnostic levels and streams
-// are in shell::Diag.
+// are in core::Diag.
 #pragma once
 
 #include <cstdint>
 
-#include "shell/diagnostics.h"
+#include "core/diagnostics.h"
 
-namespace shell {
+namespace core {
 
 struct StartSettings {
   int16_t diskette_wait = 0;
@@ -16,4 +16,4 @@ struct StartSettings {
 };
 inline StartSettings Start;
 
-}  // namespace shell
+}  // namespace core

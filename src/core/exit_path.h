@@ -9,7 +9,7 @@
 // console, say) still ends through the same path.
 #pragma once
 
-namespace shell {
+namespace core {
 
 struct ExitSteps {
   // Closes the data files. `fatal` is true when the program stops on an
@@ -41,4 +41,4 @@ inline ExitSteps Exit;
 // report a run ended by a signal.
 [[noreturn]] void EndProgramOnSignal(int signal_number);
 
-}  // namespace shell
+}  // namespace core

@@ -1,9 +1,9 @@
-#include "shell/exit_path.h"
+#include "core/exit_path.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace shell {
+namespace core {
 
 namespace {
 // A fatal error inside a closing step (a failed header write during the
@@ -44,4 +44,4 @@ void EndProgramOnSignal(int signal_number) {
   Finish(128 + signal_number);
 }
 
-}  // namespace shell
+}  // namespace core

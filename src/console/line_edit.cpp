@@ -1,33 +1,32 @@
-#include "fields/line_edit.h"
+#include "console/line_edit.h"
 
 #include <cstring>
 
 #include "console/video.h"
 #include "console/window.h"
-#include "fields/field_display.h"
 
-namespace fields {
+namespace console {
 
 void LineEdit(int column, int row, char* output, int maximum, const char* options) {
-  if (maximum > console::kInputBufferSize - 1) maximum = console::kInputBufferSize - 1;
+  if (maximum > kInputBufferSize - 1) maximum = kInputBufferSize - 1;
   if (maximum < 0) maximum = 0;
   const bool painted = std::strchr(options, 'p') != nullptr;
-  char line[console::kInputBufferSize + 1];
+  char line[kInputBufferSize + 1];
   int previous = 0;
   for (bool first = true;; first = false) {
-    console::GotoXY(column, row);
+    GotoXY(column, row);
     if (!first || !painted) {
-      for (int i = 0; i < maximum; ++i) console::PutChr('_');
-      for (int i = maximum; i < previous; ++i) console::PutChr(' ');
+      for (int i = 0; i < maximum; ++i) PutChr('_');
+      for (int i = maximum; i < previous; ++i) PutChr(' ');
     }
-    console::GotoXY(column, row);
+    GotoXY(column, row);
     line[0] = '\0';
-    console::ReadLine(line, maximum);
-    line[console::kInputBufferSize] = '\0';
+    ReadLine(line, maximum);
+    line[kInputBufferSize] = '\0';
     previous = static_cast<int>(std::strlen(line));
     // ReadLine keeps to the maximum; this guards the interface all the same.
     if (previous > maximum) {
-      console::ErrorBox("KEYED DATA TOO LONG", 0);
+      ErrorBox("KEYED DATA TOO LONG", 0);
       continue;
     }
     break;
@@ -44,4 +43,12 @@ void LineEdit(int column, int row, char* output, int maximum, const char* option
   if (std::strchr(options, 'n') == nullptr) PutField(column, row, output, maximum);
 }
 
-}  // namespace fields
+void PutField(int column, int row, const char* text, int n) {
+  if (column >= 0) GotoXY(column, row);
+  if (n == 0) n = static_cast<int>(std::strlen(text));
+  int i = 0;
+  for (; i < n && text[i] != '\0'; ++i) PutChr(static_cast<unsigned char>(text[i]));
+  for (; i < n; ++i) PutChr(' ');
+}
+
+}  // namespace console

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace shell {
+namespace core {
 
 struct Diagnostics {
   int16_t DebugLevel = 0;
@@ -15,4 +15,4 @@ struct Diagnostics {
 };
 inline Diagnostics Diag;
 
-}  // namespace shell
+}  // namespace core

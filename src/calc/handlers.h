@@ -1,0 +1,21 @@
+// The screen handlers of the calculated forms, which the catalogue names.
+#pragma once
+
+#include <cstdint>
+
+namespace calc {
+
+uint16_t W2Handler(int16_t event);
+// Notes exception 3 for each employer row of the current W-2 worksheet
+// record whose FICA withheld is above the one-employer maximum.
+void NoteExcessFica();
+uint16_t SuppHandler(int16_t event);
+uint16_t Front1040Handler(int16_t event);
+uint16_t Back1040Handler(int16_t event);
+uint16_t SchAHandler(int16_t event);
+uint16_t SchBIntHandler(int16_t event);
+uint16_t SchBDivHandler(int16_t event);
+uint16_t SchCHandler(int16_t event);
+uint16_t CalcHandler(int16_t event);
+
+}  // namespace calc
