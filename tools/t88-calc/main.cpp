@@ -70,12 +70,10 @@ int main(int argc, char** argv) {
       options.every_field = false;
     } else if (a == "--stats") {
       stats = true;
-    } else if (a.size() > 1 && a[0] == '-') {
+    } else if ((a.size() > 1 && a[0] == '-') || n == 2) {
       return Usage();
-    } else if (n < 2) {
-      paths[n++] = argv[i];
     } else {
-      return Usage();
+      paths[n++] = argv[i];
     }
   }
   if (options.csv) {

@@ -409,7 +409,7 @@ class LineReader {
 
   void StartRecord(char instance) {
     char code6[7] = "      ";
-    std::memcpy(code6, record_->code.data(), record_->code.size());
+    record_->code.copy(code6, record_->code.size());
     code6[5] = instance;
     mem_ = &out_.Put(code6);
     // A new instance carries its selector letter at position 1, as the
@@ -458,7 +458,7 @@ class LineReader {
     if (d.numbered) return Fail("record " + Quoted(d.code) + " has a record number the screens never give");
     const int values = d.code == directory::kTaxpayerCode ? storage::kTaxpayerValues : storage::kGeneralValues;
     char code6[7] = "      ";
-    std::memcpy(code6, d.code.data(), d.code.size());
+    d.code.copy(code6, d.code.size());
     code6[5] = d.instance.empty() ? ' ' : d.instance[0];
     MemRecord& m = out_.Put(code6);
     for (const auto& [i, n] : d.numbers) {

@@ -76,7 +76,7 @@ std::string_view FieldText(const MemRecord& r, const FieldInfo& f) {
 // The record's code as it stands in a key: five characters, blank-padded.
 void Padded5(const std::string& code, char out[5]) {
   std::memset(out, ' ', 5);
-  std::memcpy(out, code.data(), code.size() < 5 ? code.size() : 5);
+  code.copy(out, 5);
 }
 
 const MemRecord* FindRecord6(const ReturnRecords& records, const std::string& code, char instance) {
