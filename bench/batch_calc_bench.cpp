@@ -33,7 +33,8 @@ const std::string& Input() {
     for (long i = 0; i < n; ++i) {
       t88calc::SyntheticReturn(static_cast<uint64_t>(i), chunk);
       if (chunk.size() > (1 << 20) || i + 1 == n) {
-        if (::write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) std::abort();
+        if (::write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size()))
+          std::abort();
         chunk.clear();
       }
     }
@@ -52,8 +53,11 @@ void Batch(benchmark::State& state) {
     struct rusage self, children;
     ::getrusage(RUSAGE_SELF, &self);
     ::getrusage(RUSAGE_CHILDREN, &children);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
-    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) + seconds(children.ru_stime);
+    auto seconds = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) +
+           seconds(children.ru_stime);
   };
   double cpu_seconds = 0;
   for (auto _ : state) {

@@ -27,17 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (line.find_first_not_of(" \t\r") != std::string_view::npos) ++lines;
     start = end + 1;
   }
-  const bool returned = fuzz::Guarded([&] { t88calc::ProcessLines(text, 1, options, out, errors, tally); });
+  const bool returned =
+      fuzz::Guarded([&] { t88calc::ProcessLines(text, 1, options, out, errors, tally); });
   fuzz::Check(returned, "a line ended the run");
   fuzz::Check(tally.returns + tally.failed == lines, "one answer for every line");
   long written = 0;
   for (size_t start = 0; start < out.size(); ++written) {
     const size_t end = out.find('\n', start);
     fuzz::Check(end != std::string::npos, "every output line ends");
-    const nlohmann::json j = nlohmann::json::parse(out.begin() + static_cast<long>(start),
-                                                   out.begin() + static_cast<long>(end), nullptr, false);
-    fuzz::Check(j.is_object() && (j.contains("records") || (j.contains("line") && j.contains("error"))),
-                "an output line is a return or an error");
+    const nlohmann::json j =
+        nlohmann::json::parse(out.begin() + static_cast<long>(start),
+                              out.begin() + static_cast<long>(end), nullptr, false);
+    fuzz::Check(
+        j.is_object() && (j.contains("records") || (j.contains("line") && j.contains("error"))),
+        "an output line is a return or an error");
     start = end + 1;
   }
   fuzz::Check(written == lines, "one output line for every line");

@@ -10,8 +10,8 @@
 #include "storage/crc16.h"
 #include "storage/data_files.h"
 #include "storage/key_file.h"
-#include "storage/record_source.h"
 #include "storage/record_file.h"
+#include "storage/record_source.h"
 
 namespace storage {
 

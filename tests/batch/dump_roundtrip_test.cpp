@@ -18,9 +18,9 @@
 namespace {
 
 using Json = nlohmann::json;
+using t88calc::FieldKind;
 using testing_script::ReadSource;
 using testing_script::ScriptTest;
-using t88calc::FieldKind;
 
 constexpr const char kLeave[] = "key F1 End Enter\ntype y\n";
 
@@ -75,7 +75,8 @@ Json Stripped(const Json& dumped) {
     if (info != nullptr) {
       auto entered = [&](FieldKind kind, int at) {
         for (const t88calc::FieldInfo& f : info->fields)
-          if (f.kind == kind && f.entered && at >= f.at && at < f.at + (kind == FieldKind::Text ? f.width : 1))
+          if (f.kind == kind && f.entered && at >= f.at &&
+              at < f.at + (kind == FieldKind::Text ? f.width : 1))
             return true;
         return false;
       };
@@ -85,7 +86,8 @@ Json Stripped(const Json& dumped) {
       rec["numbers"] = numbers;
       Json runs = Json::array();
       for (const auto& [p, ch] : TextByPosition(rec))
-        if (entered(FieldKind::Text, p) || (info->instances && p == 1)) runs.push_back({{"at", p}, {"text", ch}});
+        if (entered(FieldKind::Text, p) || (info->instances && p == 1))
+          runs.push_back({{"at", p}, {"text", ch}});
       rec["text"] = runs;
     }
     kept.push_back(rec);
@@ -96,14 +98,13 @@ Json Stripped(const Json& dumped) {
 
 // The keys that type a return given in t88-calc's own form into the
 // program's screens as a user would: the Taxpayer Information screen under
-// reference number `ref` (a new one, after those before it), then every data screen of every record it has,
-// in catalogue order, each field it sets typed in Enter order (the others
-// passed with Enter); the instances of a form chosen at its selector
-// prompt, the later ones with F2.
+// reference number `ref` (a new one, after those before it), then every data screen of every record
+// it has, in catalogue order, each field it sets typed in Enter order (the others passed with
+// Enter); the instances of a form chosen at its selector prompt, the later ones with F2.
 std::string KeysFor(const Json& own, int ref) {
   // With a return selected the screen opens on it: F2 gives the list.
-  std::string keys = std::string("key F1\ntype TPI\nkey Enter\n") + (ref > 1 ? "key F2\n" : "") + "type " +
-                     std::to_string(ref) + "\nkey Enter\nkey Space\n";
+  std::string keys = std::string("key F1\ntype TPI\nkey Enter\n") + (ref > 1 ? "key F2\n" : "") +
+                     "type " + std::to_string(ref) + "\nkey Enter\nkey Space\n";
   const Json& records = own["records"];
   auto open = [&](int row) {
     char code[shell::kCodeLength + 1];
@@ -120,13 +121,17 @@ std::string KeysFor(const Json& own, int ref) {
       if ((d[4] & 2) == 0) continue;  // shown, not entered: Enter passes it
       const int at = (d[2] | (d[3] << 8)) >> 7;
       const int type = d[4] >> 3;
-      const FieldKind kind = type == 1 || (type >= 10 && type <= 19) ? FieldKind::Number : FieldKind::Text;
+      const FieldKind kind =
+          type == 1 || (type >= 10 && type <= 19) ? FieldKind::Number : FieldKind::Text;
       std::string name;
       for (const t88calc::FieldInfo& f : rec.fields)
         if (f.kind == kind && f.at == at) name = f.name;
-      if (!fields.contains(name)) name = (kind == FieldKind::Number ? "F" : "P") + std::to_string(at);
+      if (!fields.contains(name))
+        name = (kind == FieldKind::Number ? "F" : "P") + std::to_string(at);
       if (fields.contains(name))
-        keys += "type " + (fields[name].is_string() ? fields[name].get<std::string>() : fields[name].dump()) + "\n";
+        keys += "type " +
+                (fields[name].is_string() ? fields[name].get<std::string>() : fields[name].dump()) +
+                "\n";
       keys += "key Enter\n";
     }
   };
@@ -138,8 +143,7 @@ std::string KeysFor(const Json& own, int ref) {
     std::vector<std::pair<char, const Json*>> instances;
     if (rec.instances)
       for (const auto& [letter, fields] : body.items()) instances.emplace_back(letter[0], &fields);
-    else
-      instances.emplace_back(' ', &body);
+    else instances.emplace_back(' ', &body);
     bool first = true;
     for (const auto& [letter, fields] : instances) {
       bool opened = false;
@@ -175,8 +179,8 @@ std::string KeysFor(const Json& own, int ref) {
 }
 
 struct Compared {
-  int fields = 0;    // fields compared
-  int nonzero = 0;   // of them not zero or blank
+  int fields = 0;   // fields compared
+  int nonzero = 0;  // of them not zero or blank
   int records = 0;
 };
 
@@ -184,8 +188,9 @@ class DumpRoundTrip : public ScriptTest {
  protected:
   // The dump of the installation, one line per return.
   std::vector<std::string> DumpLines() {
-    Json dump = Json::parse(Run(std::string(T88_BINARY_DIR) + "/t88-data dump '" + dir_.string() + "' --json"),
-                            nullptr, false);
+    Json dump = Json::parse(
+        Run(std::string(T88_BINARY_DIR) + "/t88-data dump '" + dir_.string() + "' --json"), nullptr,
+        false);
     std::vector<std::string> lines;
     if (dump.is_discarded()) return lines;
     for (const Json& r : dump["returns"]) lines.push_back(r.dump());
@@ -210,7 +215,8 @@ class DumpRoundTrip : public ScriptTest {
     }();
     int status = -1;
     const std::string out = Run(std::string(T88_BINARY_DIR) + "/t88-calc " + options + " '" +
-                                (dir_ / "in.jsonl").string() + "'", &status);
+                                    (dir_ / "in.jsonl").string() + "'",
+                                &status);
     EXPECT_EQ(status, 0) << out;
     std::vector<Json> results;
     size_t start = 0;
@@ -239,7 +245,8 @@ class DumpRoundTrip : public ScriptTest {
       if (info == nullptr) continue;
       SCOPED_TRACE("record " + code + " " + letter);
       const Json* fields = out.contains(code) ? &out[code] : nullptr;
-      if (fields && info->instances) fields = fields->contains(letter) ? &(*fields)[letter] : nullptr;
+      if (fields && info->instances)
+        fields = fields->contains(letter) ? &(*fields)[letter] : nullptr;
       EXPECT_NE(fields, nullptr) << "t88-calc did not write it";
       if (fields == nullptr) continue;
       ++seen[code + letter];
@@ -254,7 +261,8 @@ class DumpRoundTrip : public ScriptTest {
         ++c.fields;
         if (f.kind == FieldKind::Number) {
           const std::string index = std::to_string(f.at);
-          const int32_t stored = rec["numbers"].contains(index) ? rec["numbers"][index].get<int32_t>() : 0;
+          const int32_t stored =
+              rec["numbers"].contains(index) ? rec["numbers"][index].get<int32_t>() : 0;
           const double written = v.get<double>() * std::pow(10.0, f.decimals);
           EXPECT_EQ(std::llround(written), stored);
           c.nonzero += stored != 0;
@@ -288,7 +296,8 @@ class DumpRoundTrip : public ScriptTest {
     const std::vector<std::string> lines = DumpLines();
     ASSERT_FALSE(lines.empty());
     std::vector<std::string> input;
-    for (const std::string& l : lines) input.push_back(stripped ? Stripped(Json::parse(l)).dump() : l);
+    for (const std::string& l : lines)
+      input.push_back(stripped ? Stripped(Json::parse(l)).dump() : l);
     const std::vector<Json> results = Calc(input);
     ASSERT_EQ(results.size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -348,7 +357,9 @@ TEST_F(DumpRoundTrip, SyntheticReturnsTypedThroughTheScreens) {
 
 // The dump as it stands is read too (here nothing is left to figure that
 // the program has not figured already).
-TEST_F(DumpRoundTrip, WholeReturnAsDumped) { TypeThenCompare(ReadSource("whole_return.keys"), 150, false); }
+TEST_F(DumpRoundTrip, WholeReturnAsDumped) {
+  TypeThenCompare(ReadSource("whole_return.keys"), 150, false);
+}
 
 // The same return computed again after its preparer was set up.
 TEST_F(DumpRoundTrip, WholeReturnCalculatedAgain) {

@@ -32,7 +32,8 @@ TEST(FieldDirectory, ComputedRecordsGoByTheSourcesNames) {
       EXPECT_EQ(n->type, f.type);
       EXPECT_EQ(n->decimals, f.decimals);
       // The subscript is the same field's second name.
-      const std::string subscript = (f.kind == FieldKind::Number ? "F" : "P") + std::to_string(f.at);
+      const std::string subscript =
+          (f.kind == FieldKind::Number ? "F" : "P") + std::to_string(f.at);
       EXPECT_EQ(t88calc::FindField(*rec, subscript), &f);
       EXPECT_EQ(t88calc::FindField(*rec, f.name), &f);
     }

@@ -38,8 +38,9 @@ class T88Calc : public ::testing::Test {
   Outcome Calc(const std::string& input, const std::string& options = "") {
     std::ofstream(dir_ / "in.jsonl", std::ios::binary) << input;
     // Run where the data files would be if it looked for any.
-    const std::string command = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " + T88_BINARY_DIR +
-                                "/t88-calc " + options + " in.jsonl out.txt 2>err.txt";
+    const std::string command = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " +
+                                T88_BINARY_DIR + "/t88-calc " + options +
+                                " in.jsonl out.txt 2>err.txt";
     Outcome r;
     const int st = std::system(command.c_str());
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -100,20 +101,31 @@ const BadLine kBadLines[] = {
     {"{\"id\":7}", "no \"records\""},
     {"{\"records\":{\"W011\":{}}}", "unknown record \"W011\""},
     {"{\"records\":{\"W010\":{\"F200\":1}}}", "record \"W010\" has no field \"F200\""},
-    {"{\"records\":{\"1040B\":{\"F7\":100}}}", "field \"F7\" of record \"1040B\" is figured by the program, not entered"},
-    {"{\"records\":{\"W010\":{\"F0\":12.345}}}", "field \"F0\" of record \"W010\": 12.345 does not fit the field (width 10, 2 decimals)"},
-    {"{\"records\":{\"W010\":{\"F30\":100000}}}", "field \"F30\" of record \"W010\": 100000 does not fit the field (width 9, 2 decimals)"},
-    {"{\"records\":{\"B010\":{\"F1\":10000000}}}", "field \"F1\" of record \"B010\": 10000000 does not fit the field (width 9, 0 decimals)"},
-    {"{\"records\":{\"B010\":{\"F1\":0.5}}}", "field \"F1\" of record \"B010\": 0.5 does not fit the field (width 9, 0 decimals)"},
+    {"{\"records\":{\"1040B\":{\"F7\":100}}}",
+     "field \"F7\" of record \"1040B\" is figured by the program, not entered"},
+    {"{\"records\":{\"W010\":{\"F0\":12.345}}}",
+     "field \"F0\" of record \"W010\": 12.345 does not fit the field (width 10, 2 decimals)"},
+    {"{\"records\":{\"W010\":{\"F30\":100000}}}",
+     "field \"F30\" of record \"W010\": 100000 does not fit the field (width 9, 2 decimals)"},
+    {"{\"records\":{\"B010\":{\"F1\":10000000}}}",
+     "field \"F1\" of record \"B010\": 10000000 does not fit the field (width 9, 0 decimals)"},
+    {"{\"records\":{\"B010\":{\"F1\":0.5}}}",
+     "field \"F1\" of record \"B010\": 0.5 does not fit the field (width 9, 0 decimals)"},
     {"{\"records\":{\"B010\":{\"F1\":\"100\"}}}", "field \"F1\" of record \"B010\" takes a number"},
-    {"{\"records\":{\"1040A\":{\"P1\":\"Q\"}}}", "field \"P1\" of record \"1040A\": \"Q\" does not fit the field (width 1)"},
-    {"{\"records\":{\"0010\":{\"P1\":\"TOOLONGKEY\"}}}", "field \"P1\" of record \"0010\": \"TOOLONGKEY\" does not fit the field (width 6)"},
-    {"{\"records\":{\"0010\":{\"P31\":\"SMITH\\u0001\"}}}", "field \"P31\" of record \"0010\" holds a character the screens cannot show"},
-    {"{\"records\":{\"C010\":{\"a\":{}}}}", "instance \"a\" of record \"C010\" is not a selector letter A to Z"},
+    {"{\"records\":{\"1040A\":{\"P1\":\"Q\"}}}",
+     "field \"P1\" of record \"1040A\": \"Q\" does not fit the field (width 1)"},
+    {"{\"records\":{\"0010\":{\"P1\":\"TOOLONGKEY\"}}}",
+     "field \"P1\" of record \"0010\": \"TOOLONGKEY\" does not fit the field (width 6)"},
+    {"{\"records\":{\"0010\":{\"P31\":\"SMITH\\u0001\"}}}",
+     "field \"P31\" of record \"0010\" holds a character the screens cannot show"},
+    {"{\"records\":{\"C010\":{\"a\":{}}}}",
+     "instance \"a\" of record \"C010\" is not a selector letter A to Z"},
     {"{\"records\":{\"C010\":{\"F5\":1}}}", "record \"C010\" must be an object of instances"},
     {"{\"id\":[1],\"records\":{}}", "\"id\" must be a string or a number"},
-    {"{\"ref\":1,\"records\":[{\"code\":\"W010\",\"damaged\":\"CRC error\"}]}", "the dump marks a record damaged"},
-    {"{\"ref\":1,\"records\":[{\"code\":\"W010\",\"numbers\":{\"130\":5}}]}", "record \"W010\" has no number 130"},
+    {"{\"ref\":1,\"records\":[{\"code\":\"W010\",\"damaged\":\"CRC error\"}]}",
+     "the dump marks a record damaged"},
+    {"{\"ref\":1,\"records\":[{\"code\":\"W010\",\"numbers\":{\"130\":5}}]}",
+     "record \"W010\" has no number 130"},
 };
 
 TEST_F(T88Calc, BadLinesAreNamedAndTheBatchGoesOn) {
@@ -131,18 +143,21 @@ TEST_F(T88Calc, BadLinesAreNamedAndTheBatchGoesOn) {
     SCOPED_TRACE(kBadLines[i].line);
     const std::string id = i == 2 ? ",\"id\":7" : "";
     std::string reason;
-    for (const char* c = kBadLines[i].reason; *c; ++c) reason += *c == '"' ? std::string("\\\"") : std::string(1, *c);
-    const std::string expected = "{\"line\":" + std::to_string(i + 2) + id + ",\"error\":\"" + reason;
+    for (const char* c = kBadLines[i].reason; *c; ++c)
+      reason += *c == '"' ? std::string("\\\"") : std::string(1, *c);
+    const std::string expected =
+        "{\"line\":" + std::to_string(i + 2) + id + ",\"error\":\"" + reason;
     EXPECT_EQ(lines[i + 1].substr(0, expected.size()), expected) << lines[i + 1];
   }
 
   // In CSV the reasons go to standard error and only good lines are rows.
   const Outcome csv = Calc(input, "--csv line,id,1040A.F1");
   EXPECT_EQ(csv.status, 1);
-  EXPECT_EQ(csv.out, "line,id,1040A.F1\n1,\"good\",1000\n" + std::to_string(std::size(kBadLines) + 3) +
-                        ",\"good\",1000\n");
+  EXPECT_EQ(csv.out, "line,id,1040A.F1\n1,\"good\",1000\n" +
+                         std::to_string(std::size(kBadLines) + 3) + ",\"good\",1000\n");
   EXPECT_NE(csv.err.find("t88-calc: line 2: not a JSON text"), std::string::npos) << csv.err;
-  EXPECT_NE(csv.err.find("t88-calc: line 5: unknown record \"W011\""), std::string::npos) << csv.err;
+  EXPECT_NE(csv.err.find("t88-calc: line 5: unknown record \"W011\""), std::string::npos)
+      << csv.err;
 }
 
 // Many returns over several worker processes come out as from one, in the
@@ -164,7 +179,8 @@ TEST_F(T88Calc, JobsKeepTheInputOrder) {
   long next = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind("{\"line\":", 0) == 0) {
-      EXPECT_EQ(lines[i], "{\"line\":" + std::to_string(i + 1) + ",\"error\":\"unknown record \\\"X\\\"\"}");
+      EXPECT_EQ(lines[i],
+                "{\"line\":" + std::to_string(i + 1) + ",\"error\":\"unknown record \\\"X\\\"\"}");
       continue;
     }
     EXPECT_EQ(lines[i].rfind("{\"id\":" + std::to_string(next++) + ",", 0), 0u) << lines[i];
@@ -182,17 +198,20 @@ TEST_F(T88Calc, CsvColumns) {
       "\n";
   const Outcome r = Calc(input, "--csv id,C010.B.P131,C010.B.F54,C010.A.F54,exceptions");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "id,C010.B.P131,C010.B.F54,C010.A.F54,exceptions\n1,\"SMITH, \"\"JR\"\" & CO\",2500,0,\n");
+  EXPECT_EQ(
+      r.out,
+      "id,C010.B.P131,C010.B.F54,C010.A.F54,exceptions\n1,\"SMITH, \"\"JR\"\" & CO\",2500,0,\n");
 
   struct Refused {
     const char* columns;
     const char* message;
   };
-  for (const Refused& c : {Refused{"1040B.F999", "record 1040B has no field \"F999\""},
-                           Refused{"C010.F5", "record C010 needs an instance letter, as C010.A.FIELD"},
-                           Refused{"1040B.A.F7", "record 1040B has no instances"},
-                           Refused{"Z999.F1", "unknown record \"Z999\""},
-                           Refused{"F7", "\"F7\" is not CODE.FIELD, line, id or exceptions"}}) {
+  for (const Refused& c :
+       {Refused{"1040B.F999", "record 1040B has no field \"F999\""},
+        Refused{"C010.F5", "record C010 needs an instance letter, as C010.A.FIELD"},
+        Refused{"1040B.A.F7", "record 1040B has no instances"},
+        Refused{"Z999.F1", "unknown record \"Z999\""},
+        Refused{"F7", "\"F7\" is not CODE.FIELD, line, id or exceptions"}}) {
     const Outcome bad = Calc(input, std::string("--csv ") + c.columns);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;

@@ -39,7 +39,6 @@ constexpr ScreenRecompute kBeforeCalc[] = {
     {"W090 ", calc::SuppHandler},
 };
 
-
 }  // namespace
 
 void ComputeReturn(ReturnRecords& records) {

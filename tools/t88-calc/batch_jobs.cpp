@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -65,7 +65,8 @@ struct LineBatcher {
     for (;;) {
       size_t cut = std::string::npos;
       int lines = 0;
-      for (size_t at = pending.find('\n'); at != std::string::npos; at = pending.find('\n', at + 1)) {
+      for (size_t at = pending.find('\n'); at != std::string::npos;
+           at = pending.find('\n', at + 1)) {
         cut = at + 1;
         if (++lines == kBatchLines || cut >= kBatchBytes) break;
       }
@@ -112,7 +113,8 @@ struct Worker {
     output.clear();
     errors.clear();
     ProcessLines(batch, first, options, output, errors, tally);
-    const uint32_t sizes[2] = {static_cast<uint32_t>(output.size()), static_cast<uint32_t>(errors.size())};
+    const uint32_t sizes[2] = {static_cast<uint32_t>(output.size()),
+                               static_cast<uint32_t>(errors.size())};
     if (!WriteAll(out, sizes, sizeof sizes) || !WriteAll(out, output.data(), output.size()) ||
         !WriteAll(out, errors.data(), errors.size()))
       ::_exit(1);

@@ -12,8 +12,8 @@
 namespace t88calc {
 
 struct RunFigures {
-  Tally tally;        // summed over the workers
-  double wall = 0;    // seconds from the first byte read to the last written
+  Tally tally;      // summed over the workers
+  double wall = 0;  // seconds from the first byte read to the last written
 };
 
 // Reads `in` to its end and writes to `out`, errors of CSV runs to standard

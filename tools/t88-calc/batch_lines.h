@@ -11,15 +11,15 @@
 namespace t88calc {
 
 struct Options {
-  bool every_field = true;    // false with --nonzero: zero and blank fields left out
-  bool csv = false;           // --csv FIELDS
+  bool every_field = true;  // false with --nonzero: zero and blank fields left out
+  bool csv = false;         // --csv FIELDS
   std::string csv_spec;
   std::vector<Column> columns;
 };
 
 struct Tally {
-  long returns = 0;  // lines computed
-  long failed = 0;   // lines that could not be
+  long returns = 0;                          // lines computed
+  long failed = 0;                           // lines that could not be
   double parse = 0, compute = 0, write = 0;  // seconds
 };
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "field_names.h"
 #include "calc/handlers.h"
+#include "field_names.h"
 #include "fields/field_table.h"
 #include "fields/picture.h"
 #include "shell/catalogue.h"
@@ -30,7 +30,8 @@ FieldInfo Decode(std::string_view code, const uint8_t* d) {
   f.at = static_cast<int16_t>(w1 >> 7);
   const bool number = f.type == fields::kWhole || (f.type >= fields::kAmount && f.type <= 19);
   f.kind = number ? FieldKind::Number : FieldKind::Text;
-  f.decimals = static_cast<int8_t>(f.type > fields::kAmount && number ? f.type - fields::kAmount : 0);
+  f.decimals =
+      static_cast<int8_t>(f.type > fields::kAmount && number ? f.type - fields::kAmount : 0);
   f.name = FieldName(code, f.kind, f.at);
   f.json_member = ",\"" + f.name + "\":";
   f.digits_positive = f.digits_negative = 0;
@@ -56,7 +57,9 @@ std::string RecordCode(const shell::ScreenEntry& e) {
   return code;
 }
 
-bool IsInstanceForm(core::ScreenHandler h) { return h == calc::SchCHandler || h == calc::SuppHandler; }
+bool IsInstanceForm(core::ScreenHandler h) {
+  return h == calc::SchCHandler || h == calc::SuppHandler;
+}
 
 std::vector<RecordInfo> Build() {
   std::vector<RecordInfo> records;
@@ -69,9 +72,13 @@ std::vector<RecordInfo> Build() {
       if (known.code == code) r = &known;
     if (r == nullptr) {
       const bool taxpayer = code == "0010";
-      records.push_back({code, IsInstanceForm(e.handler), nullptr,
-                         static_cast<int16_t>(taxpayer ? storage::kTaxpayerValues : storage::kGeneralValues),
-                         {}, {}});
+      records.push_back(
+          {code,
+           IsInstanceForm(e.handler),
+           nullptr,
+           static_cast<int16_t>(taxpayer ? storage::kTaxpayerValues : storage::kGeneralValues),
+           {},
+           {}});
       r = &records.back();
     }
     if (r->handler == nullptr) r->handler = e.handler;

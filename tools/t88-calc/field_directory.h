@@ -21,12 +21,12 @@ struct FieldInfo {
   std::string name;
   std::string json_member;  // ,"name": as the output writes it
   FieldKind kind;
-  int16_t at;        // Number: index in the numeric part; Text: position from 1
-  int16_t width;     // characters of the value on the screen
-  int8_t decimals;   // Number: implied decimals (2 for dollars and cents)
-  int8_t type;       // the screen field type (fields::FieldType)
-  bool entered;      // the user types it (otherwise the program shows it)
-  bool upper;        // typed text is turned to upper case
+  int16_t at;       // Number: index in the numeric part; Text: position from 1
+  int16_t width;    // characters of the value on the screen
+  int8_t decimals;  // Number: implied decimals (2 for dollars and cents)
+  int8_t type;      // the screen field type (fields::FieldType)
+  bool entered;     // the user types it (otherwise the program shows it)
+  bool upper;       // typed text is turned to upper case
   // Number: the most digits the field's picture shows without losing any,
   // of a positive and of a negative value.
   int8_t digits_positive, digits_negative;
@@ -38,7 +38,7 @@ struct RecordInfo {
   // The recompute the screen runs when its record changes; null for forms
   // that only keep what was typed.
   core::ScreenHandler handler;
-  int16_t values;    // numbers in the record
+  int16_t values;                 // numbers in the record
   std::vector<FieldInfo> fields;  // in the screens' order
   // Index in fields by name, and by subscript name (F5, P21) as well.
   std::unordered_map<std::string, int> by_name;

@@ -14,11 +14,13 @@ std::string SubscriptName(FieldKind kind, int at) {
 
 std::string FieldName(std::string_view record_code, FieldKind kind, int at) {
   if (const screen_fields::Record* r = screen_fields::FindRecord(record_code)) {
-    const screen_fields::Kind k = kind == FieldKind::Number ? screen_fields::Kind::Number : screen_fields::Kind::Text;
+    const screen_fields::Kind k =
+        kind == FieldKind::Number ? screen_fields::Kind::Number : screen_fields::Kind::Text;
     for (const screen_fields::Field& f : r->fields) {
       if (f.kind != k || at < f.at || at >= f.at + f.count) continue;
       // A run of numbers under one name: each by the name and its place.
-      return f.count == 1 ? std::string(f.name) : std::string(f.name) + "_" + std::to_string(at - f.at + 1);
+      return f.count == 1 ? std::string(f.name)
+                          : std::string(f.name) + "_" + std::to_string(at - f.at + 1);
     }
   }
   return SubscriptName(kind, at);

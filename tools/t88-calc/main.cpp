@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
                  "t88-calc: %ld returns, %ld failed, %d job%s, %.3f s: %.0f returns/s; "
                  "parse %.3f s, compute %.3f s, write %.3f s (summed over the jobs)\n",
                  t.returns, t.failed, jobs, jobs == 1 ? "" : "s", figures.wall,
-                 figures.wall > 0 ? static_cast<double>(t.returns + t.failed) / figures.wall : 0.0, t.parse,
-                 t.compute, t.write);
+                 figures.wall > 0 ? static_cast<double>(t.returns + t.failed) / figures.wall : 0.0,
+                 t.parse, t.compute, t.write);
   if (!ok) {
     std::fputs("t88-calc: the output could not be written, or a job failed\n", stderr);
     return 2;

@@ -74,7 +74,8 @@ bool ScaledFromText(const std::string& text, int decimals, int64_t& out) {
     if (digits.find_first_not_of('0', keep) != std::string::npos) return false;
     digits.resize(keep);
   } else {
-    if (shift > 12) return digits.find_first_not_of('0') == std::string::npos ? (out = 0, true) : false;
+    if (shift > 12)
+      return digits.find_first_not_of('0') == std::string::npos ? (out = 0, true) : false;
     digits.append(static_cast<size_t>(shift), '0');
   }
   int64_t v = 0;
@@ -152,17 +153,22 @@ bool CheckedText(const std::string& cp437, const FieldInfo& f, std::string& out)
 // A JSON scalar as the reader sees it.
 struct Scalar {
   enum Kind { Null, Bool, Integer, Float, String } kind = Null;
-  int64_t integer = 0;  // Integer; also set for an unsigned that fits
-  bool too_big = false; // an unsigned beyond 63 bits
+  int64_t integer = 0;                // Integer; also set for an unsigned that fits
+  bool too_big = false;               // an unsigned beyond 63 bits
   const std::string* text = nullptr;  // Float: its token; String: its value
 
   std::string Show() const {
     switch (kind) {
-      case Null: return "null";
-      case Bool: return integer ? "true" : "false";
-      case Integer: return std::to_string(integer);
-      case Float: return *text;
-      case String: return Json(*text).dump();
+      case Null:
+        return "null";
+      case Bool:
+        return integer ? "true" : "false";
+      case Integer:
+        return std::to_string(integer);
+      case Float:
+        return *text;
+      case String:
+        return Json(*text).dump();
     }
     return "";
   }
@@ -170,16 +176,16 @@ struct Scalar {
 
 // The reader's place in the line, one entry per open object or array.
 enum class At : uint8_t {
-  Top,            // the line's object
-  Skipped,        // a value the reader does not look into
-  OwnRecords,     // "records": {CODE: ...}
-  OwnFields,      // a record's (or an instance's) fields
-  OwnInstances,   // a multi-instance record: {LETTER: {...}}
-  DumpRecords,    // "records": [...]
-  DumpRecord,     // one of them
-  DumpNumbers,    // its "numbers": {"INDEX": N}
-  DumpRuns,       // its "text": [...]
-  DumpRun,        // {"at": N, "text": "..."}
+  Top,           // the line's object
+  Skipped,       // a value the reader does not look into
+  OwnRecords,    // "records": {CODE: ...}
+  OwnFields,     // a record's (or an instance's) fields
+  OwnInstances,  // a multi-instance record: {LETTER: {...}}
+  DumpRecords,   // "records": [...]
+  DumpRecord,    // one of them
+  DumpNumbers,   // its "numbers": {"INDEX": N}
+  DumpRuns,      // its "text": [...]
+  DumpRun,       // {"at": N, "text": "..."}
 };
 
 struct DumpRecord {
@@ -194,7 +200,8 @@ struct DumpRecord {
 
 class LineReader {
  public:
-  LineReader(ReturnRecords& out, InputLine& meta, std::string& error) : out_(out), meta_(meta), error_(error) {}
+  LineReader(ReturnRecords& out, InputLine& meta, std::string& error)
+      : out_(out), meta_(meta), error_(error) {}
 
   bool Finish() {
     if (!error_.empty()) return false;
@@ -203,7 +210,8 @@ class LineReader {
     // Keys name the return only now that its reference number is known.
     char ref[16];
     std::snprintf(ref, sizeof ref, "%05ld", static_cast<long>(out_.ref));
-    for (int i = 0; i < out_.count; ++i) std::memcpy(out_.slots[i].key + storage::kKeyRef, ref, storage::kKeyRefLength);
+    for (int i = 0; i < out_.count; ++i)
+      std::memcpy(out_.slots[i].key + storage::kKeyRef, ref, storage::kKeyRefLength);
     DropEmpty();
     return true;
   }
@@ -294,11 +302,14 @@ class LineReader {
         if (key_.size() != 1 || key_[0] < 'A' || key_[0] > 'Z')
           return Fail("instance " + Quoted(key_) + " of record " + Quoted(record_->code) +
                       " is not a selector letter A to Z");
-        if (!object) return Fail("instance " + key_ + " of record " + Quoted(record_->code) + " must be an object of fields");
+        if (!object)
+          return Fail("instance " + key_ + " of record " + Quoted(record_->code) +
+                      " must be an object of fields");
         StartRecord(key_[0]);
         return Push(At::OwnFields);
       case At::OwnFields:
-        return Fail("field " + Quoted(key_) + " of record " + Quoted(record_->code) + " takes a number or a text");
+        return Fail("field " + Quoted(key_) + " of record " + Quoted(record_->code) +
+                    " takes a number or a text");
       case At::DumpRecords:
         if (!object) return Fail("a record of \"records\" must be an object");
         dump_ = DumpRecord{};
@@ -375,8 +386,7 @@ class LineReader {
           (key_ == "code" ? dump_.code : dump_.instance) = *v.text;
           dump_.has_code = dump_.has_code || key_ == "code";
         } else if (key_ == "key") {
-          if (v.kind == Scalar::String && !storage::IsFirstInstance(*v.text))
-            dump_.numbered = true;
+          if (v.kind == Scalar::String && !storage::IsFirstInstance(*v.text)) dump_.numbered = true;
         } else if (key_ == "damaged") {
           dump_.damaged = true;
         }
@@ -384,8 +394,10 @@ class LineReader {
       case At::DumpNumbers: {
         char* end = nullptr;
         const long i = std::strtol(key_.c_str(), &end, 10);
-        if (key_.empty() || *end != '\0' || i < 0) return Fail("a record has no number " + Quoted(key_));
-        if (v.kind != Scalar::Integer || v.too_big || v.integer > INT32_MAX || v.integer < INT32_MIN)
+        if (key_.empty() || *end != '\0' || i < 0)
+          return Fail("a record has no number " + Quoted(key_));
+        if (v.kind != Scalar::Integer || v.too_big || v.integer > INT32_MAX ||
+            v.integer < INT32_MIN)
           return Fail("number " + key_ + " of a record is not a 32-bit whole number");
         dump_.numbers.emplace_back(i, static_cast<int32_t>(v.integer));
         return true;
@@ -420,11 +432,13 @@ class LineReader {
   bool SetField(const Scalar& v) {
     const FieldInfo* f = FindField(*record_, key_);
     auto where = [&] { return "field " + Quoted(key_) + " of record " + Quoted(record_->code); };
-    if (f == nullptr) return Fail("record " + Quoted(record_->code) + " has no field " + Quoted(key_));
+    if (f == nullptr)
+      return Fail("record " + Quoted(record_->code) + " has no field " + Quoted(key_));
     if (!f->entered) return Fail(where() + " is figured by the program, not entered");
     if (v.kind == Scalar::Null) return true;
     if (f->kind == FieldKind::Number) {
-      if (v.kind != Scalar::Integer && v.kind != Scalar::Float) return Fail(where() + " takes a number");
+      if (v.kind != Scalar::Integer && v.kind != Scalar::Float)
+        return Fail(where() + " takes a number");
       int64_t scaled = 0;
       bool exact = true;
       if (v.kind == Scalar::Integer) {
@@ -435,15 +449,17 @@ class LineReader {
         exact = ScaledFromText(*v.text, f->decimals, scaled);
       }
       if (!exact || !FitsField(scaled, *f))
-        return Fail(where() + ": " + v.Show() + " does not fit the field (width " + std::to_string(f->width) +
-                    ", " + std::to_string(f->decimals) + " decimals)");
+        return Fail(where() + ": " + v.Show() + " does not fit the field (width " +
+                    std::to_string(f->width) + ", " + std::to_string(f->decimals) + " decimals)");
       mem_->val[f->at] = static_cast<int32_t>(scaled);
       return true;
     }
     if (v.kind != Scalar::String) return Fail(where() + " takes a text");
-    if (!ToCp437(*v.text, cp437_)) return Fail(where() + " holds a character the screens cannot show");
+    if (!ToCp437(*v.text, cp437_))
+      return Fail(where() + " holds a character the screens cannot show");
     if (!CheckedText(cp437_, *f, text_))
-      return Fail(where() + ": " + v.Show() + " does not fit the field (width " + std::to_string(f->width) + ")");
+      return Fail(where() + ": " + v.Show() + " does not fit the field (width " +
+                  std::to_string(f->width) + ")");
     std::memset(mem_->txt + f->at - 1, ' ', static_cast<size_t>(f->width));
     std::memcpy(mem_->txt + f->at - 1, text_.data(), text_.size());
     return true;
@@ -455,18 +471,23 @@ class LineReader {
     if (!d.has_code) return Fail("a record without its \"code\"");
     if (d.code.empty() || d.code.size() > 5 || d.instance.size() > 1)
       return Fail("record code " + Quoted(d.code) + " is not one");
-    if (d.numbered) return Fail("record " + Quoted(d.code) + " has a record number the screens never give");
-    const int values = d.code == directory::kTaxpayerCode ? storage::kTaxpayerValues : storage::kGeneralValues;
+    if (d.numbered)
+      return Fail("record " + Quoted(d.code) + " has a record number the screens never give");
+    const int values =
+        d.code == directory::kTaxpayerCode ? storage::kTaxpayerValues : storage::kGeneralValues;
     char code6[7] = "      ";
     d.code.copy(code6, d.code.size());
     code6[5] = d.instance.empty() ? ' ' : d.instance[0];
     MemRecord& m = out_.Put(code6);
     for (const auto& [i, n] : d.numbers) {
-      if (i >= values) return Fail("record " + Quoted(d.code) + " has no number " + std::to_string(i));
+      if (i >= values)
+        return Fail("record " + Quoted(d.code) + " has no number " + std::to_string(i));
       m.val[i] = n;
     }
     for (const auto& [at, text] : d.runs) {
-      if (!ToCp437(text, cp437_)) return Fail("a text run of record " + Quoted(d.code) + " holds a character the screens cannot show");
+      if (!ToCp437(text, cp437_))
+        return Fail("a text run of record " + Quoted(d.code) +
+                    " holds a character the screens cannot show");
       if (at < 1 || at - 1 + static_cast<int64_t>(cp437_.size()) > storage::kTextSize - 1)
         return Fail("a text run of record " + Quoted(d.code) + " lies outside the record");
       std::memcpy(m.txt + at - 1, cp437_.data(), cp437_.size());

@@ -21,7 +21,7 @@
 namespace t88calc {
 
 struct InputLine {
-  std::string id;  // the line's "id" as JSON text; empty when it has none
+  std::string id;       // the line's "id" as JSON text; empty when it has none
   bool dumped = false;  // the dump's form
 };
 

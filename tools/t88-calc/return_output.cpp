@@ -126,7 +126,8 @@ void PutExceptions(std::string& out, const ReturnRecords& records) {
 
 }  // namespace
 
-void WriteJson(std::string& out, const ReturnRecords& records, const InputLine& meta, bool every_field) {
+void WriteJson(std::string& out, const ReturnRecords& records, const InputLine& meta,
+               bool every_field) {
   out += '{';
   if (!meta.id.empty()) {
     out += "\"id\":";
@@ -217,16 +218,18 @@ bool ParseColumns(std::string_view spec, std::vector<Column>& columns, std::stri
       const std::string_view middle = name.substr(dot + 1, last - dot - 1);
       if (c.record->instances != (last != dot) ||
           (last != dot && (middle.size() != 1 || middle[0] < 'A' || middle[0] > 'Z'))) {
-        error = "--csv: \"" + std::string(name) + "\": " +
-                (c.record->instances ? "record " + c.record->code + " needs an instance letter, as "
-                                       + c.record->code + ".A.FIELD"
-                                     : "record " + c.record->code + " has no instances");
+        error =
+            "--csv: \"" + std::string(name) + "\": " +
+            (c.record->instances ? "record " + c.record->code + " needs an instance letter, as " +
+                                       c.record->code + ".A.FIELD"
+                                 : "record " + c.record->code + " has no instances");
         return false;
       }
       if (last != dot) c.instance = middle[0];
       c.field = FindField(*c.record, name.substr(last + 1));
       if (c.field == nullptr) {
-        error = "--csv: record " + c.record->code + " has no field \"" + std::string(name.substr(last + 1)) + "\"";
+        error = "--csv: record " + c.record->code + " has no field \"" +
+                std::string(name.substr(last + 1)) + "\"";
         return false;
       }
     }

@@ -15,7 +15,8 @@
 
 namespace t88calc {
 
-void WriteJson(std::string& out, const ReturnRecords& records, const InputLine& meta, bool every_field);
+void WriteJson(std::string& out, const ReturnRecords& records, const InputLine& meta,
+               bool every_field);
 void WriteError(std::string& out, long line, const InputLine& meta, std::string_view reason);
 
 // A CSV column: the input line's number, its id, CALC's exception numbers,

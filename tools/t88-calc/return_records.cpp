@@ -48,7 +48,8 @@ void Store(const storage::RecCtx& rc) {
   const size_t n = static_cast<size_t>(rc.TxtLen - 1);
   std::memcpy(text, rc.Txt, n);
   if (const void* end = std::memchr(text, '\0', n))
-    std::memset(static_cast<char*>(const_cast<void*>(end)), ' ', n - static_cast<size_t>(static_cast<const char*>(end) - text));
+    std::memset(static_cast<char*>(const_cast<void*>(end)), ' ',
+                n - static_cast<size_t>(static_cast<const char*>(end) - text));
   for (const int marker : {storage::kBlankRun, storage::kStreamEnd})
     for (char* p = static_cast<char*>(std::memchr(text, marker, n)); p != nullptr;
          p = static_cast<char*>(std::memchr(p, marker, n - static_cast<size_t>(p - text))))
@@ -75,7 +76,8 @@ void RecordKey(char* key16, int32_t ref, const char* code6) {
   for (int i = storage::kKeyRefLength - 1; i >= 0; --i, ref /= 10)
     key16[storage::kKeyRef + i] = static_cast<char>('0' + ref % 10);
   std::memcpy(key16 + storage::kKeyCode, code6, storage::kKeyCodeLength);
-  std::memcpy(key16 + storage::kKeyInstance, storage::kFirstInstance.data(), storage::kKeyInstanceLength);
+  std::memcpy(key16 + storage::kKeyInstance, storage::kFirstInstance.data(),
+              storage::kKeyInstanceLength);
   key16[storage::kScreenKeyLength] = '\0';
 }
 

@@ -25,7 +25,9 @@ struct Draw {
   bool Chance(double p) { return Unit() < p; }
   int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
   // Spread evenly over the orders of magnitude from lo to hi.
-  double LogBetween(double lo, double hi) { return std::exp(std::log(lo) + Unit() * (std::log(hi) - std::log(lo))); }
+  double LogBetween(double lo, double hi) {
+    return std::exp(std::log(lo) + Unit() * (std::log(hi) - std::log(lo)));
+  }
 };
 
 struct Line {
@@ -104,20 +106,24 @@ void SyntheticReturn(uint64_t i, std::string& out) {
     for (int k = 0; k < employers; ++k) {
       // The worksheet's columns hold at most $999,999.99 of wages and
       // $99,999.99 of tax a statement.
-      const int64_t wages = std::min<int64_t>(static_cast<int64_t>(total / employers * (0.5 + d.Unit()) * 100), 99999999);
+      const int64_t wages = std::min<int64_t>(
+          static_cast<int64_t>(total / employers * (0.5 + d.Unit()) * 100), 99999999);
       const bool spouse = joint && k % 2 == 1;
       l.Text(Name("P", 2 * k + 1), spouse ? "S" : "T");
       if (d.Chance(0.03)) l.Text(Name("P", 2 * k + 2), d.Chance(0.5) ? "C" : "M");
       l.Cents(Name("F", k), wages);
-      l.Cents(Name("F", 15 + k), std::min<int64_t>(wages * 751 / 10000, d.Chance(0.1) ? 340000 : 337950));
+      l.Cents(Name("F", 15 + k),
+              std::min<int64_t>(wages * 751 / 10000, d.Chance(0.1) ? 340000 : 337950));
       l.Cents(Name("F", 30 + k), std::min<int64_t>(wages * (8 + d.Below(20)) / 100, 9999999));
-      if (d.Chance(0.8)) l.Cents(Name("F", 45 + k), std::min<int64_t>(wages * d.Below(7) / 100, 9999999));
+      if (d.Chance(0.8))
+        l.Cents(Name("F", 45 + k), std::min<int64_t>(wages * d.Below(7) / 100, 9999999));
     }
   }
   if (d.Chance(0.5)) {
     l.Record("B010");
     const int payers = 1 + d.Below(3);
-    for (int k = 1; k <= payers; ++k) l.Dollars(Name("F", k), static_cast<int64_t>(d.LogBetween(5, total / 5 + 10)));
+    for (int k = 1; k <= payers; ++k)
+      l.Dollars(Name("F", k), static_cast<int64_t>(d.LogBetween(5, total / 5 + 10)));
     if (d.Chance(0.2)) l.Dollars("F22", static_cast<int64_t>(d.LogBetween(5, 5000)));
   }
   if (d.Chance(0.25)) {
@@ -154,7 +160,8 @@ void SyntheticReturn(uint64_t i, std::string& out) {
   l.Text("P1", d.Chance(0.04) ? "N" : "Y");
   l.Text("P2", joint ? "Y" : "N");
   if (status != 1 && status != 3) l.Dollars("F52", d.Below(5));
-  if (d.Chance(0.1)) l.Dollars("F25", static_cast<int64_t>(d.LogBetween(100, 2000)));  // an IRA deduction
+  if (d.Chance(0.1))
+    l.Dollars("F25", static_cast<int64_t>(d.LogBetween(100, 2000)));  // an IRA deduction
   // Line 33a: 65 or over, blind; the spouse's boxes on a joint return.
   l.Record("1040B");
   l.Text("P1", d.Chance(0.12) ? "Y" : "N");
