@@ -49,9 +49,11 @@ class RealTerminal : public ::testing::Test {
   }
   std::string Pane(const char* session = "t88") { return Tmux(std::string("capture-pane -p -t ") + session); }
   void Keys(const std::string& keys) { Tmux("send-keys -t t88 " + keys); }
-  // Waits until the pane shows the text; false after five seconds.
+  // Waits until the pane shows the text; false after twenty seconds. The
+  // limit is generous because the suite runs its terminal tests beside
+  // sanitized builds on a loaded machine; a pass returns at once.
   bool WaitFor(const std::string& text, const char* session = "t88") {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 400; ++i) {
       if (Pane(session).find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -65,7 +67,7 @@ class RealTerminal : public ::testing::Test {
   }
   // Waits until the installation's file `name` holds something; what it
   // holds then, or "" after `seconds`.
-  std::string WaitForFile(const std::string& name, int seconds = 5) {
+  std::string WaitForFile(const std::string& name, int seconds = 20) {
     for (int i = 0; i < seconds * 20 && Read(name.c_str()).empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return Read(name.c_str());
