@@ -4,8 +4,8 @@
 # its page (man/NAME.1) to T88_MANUAL_PAGES.
 include(GNUInstallDirs)
 
-set(T88_INSTALLED_PROGRAMS t88 t88-data t88-script t88-pdf)
-set(T88_MANUAL_PAGES t88.1 t88-data.1 t88-script.1 t88-pdf.1)
+set(T88_INSTALLED_PROGRAMS t88 t88-data t88-script t88-pdf t88-calc)
+set(T88_MANUAL_PAGES t88.1 t88-data.1 t88-script.1 t88-pdf.1 t88-calc.1)
 
 install(TARGETS ${T88_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 foreach(page ${T88_MANUAL_PAGES})

@@ -15,3 +15,33 @@ t88_link(t88-script t88_shell)
 add_executable(t88-pdf ${CMAKE_SOURCE_DIR}/tools/t88-pdf/main.cpp)
 # --help and --version are answered as t88 answers them, by the shell.
 t88_link(t88-pdf t88_shell)
+
+# t88-calc: CALC on many returns. Its code is a library of its own, so that
+# its tests, benchmark and fuzz target link what the program links.
+file(GLOB T88_CALC_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/t88-calc/*.cpp)
+list(FILTER T88_CALC_TOOL_SOURCES EXCLUDE REGEX "/tools/t88-calc/main\\.cpp$")
+# It runs the whole program's handlers, so it sees every layer, as a
+# program outside src/ does.
+add_library(t88calc_lib STATIC ${T88_CALC_TOOL_SOURCES})
+target_include_directories(t88calc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools/t88-calc ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(t88calc_lib PUBLIC t88_shell nlohmann_json::nlohmann_json)
+add_executable(t88-calc ${CMAKE_SOURCE_DIR}/tools/t88-calc/main.cpp)
+target_link_libraries(t88-calc PRIVATE t88calc_lib)
+
+function(t88_link_calc_tool_tests)
+  if(TARGET test_batch)
+    target_link_libraries(test_batch PRIVATE t88calc_lib)
+  endif()
+  if(TARGET bench_batch_calc_bench)
+    target_link_libraries(bench_batch_calc_bench PRIVATE t88calc_lib)
+  endif()
+  foreach(exe fuzz_calc_line fuzz_replay_calc_line)
+    if(TARGET ${exe})
+      target_link_libraries(${exe} PRIVATE t88calc_lib)
+    endif()
+  endforeach()
+  if(T88_FUZZ)
+    target_compile_options(t88calc_lib PRIVATE -fsanitize=fuzzer-no-link ${T88_FUZZ_FLAGS})
+  endif()
+endfunction()
+cmake_language(DEFER CALL t88_link_calc_tool_tests)

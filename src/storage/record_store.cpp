@@ -11,6 +11,7 @@
 #include "storage/data_files.h"
 #include "storage/key_file.h"
 #include "storage/record_file.h"
+#include "storage/record_source.h"
 
 namespace storage {
 
@@ -174,6 +175,7 @@ int16_t GetRec(RecCtx& rc, const char* code, int16_t mod) {
   ClrRec(rc);
   rc.Got = 1;
   FormRecordKey(rc.Key, code ? code : "", mod);
+  if (InstalledSource) return rc.Exists = InstalledSource->load(rc);
   S.rc = &rc;
   S.seq = kFirstSeq;
   S.entry = 0;
@@ -227,6 +229,7 @@ void PutRec(RecCtx& rc, int16_t force) {
   if (force == 0 && rc.Changed == 0) return;
   rc.Exists = 1;
   if (rc.NVal > kMaxValues) Fatal("Numeric record too large in PutRec()");
+  if (InstalledSource) return InstalledSource->store(rc);
 
   // Copy on write: the new version goes to sub-records that no key names
   // (from the free list or the end of the file) and is on the disk before
@@ -278,6 +281,10 @@ void PutRec(RecCtx& rc, int16_t force) {
 
 void EraRec(RecCtx& rc) {
   if (!rc.Got) Fatal("GetRec() not called before EraRec()");
+  if (InstalledSource) {
+    InstalledSource->erase(rc);
+    return ClrRec(rc);
+  }
   if (rc.Nextp[0] != 0) {
     // The key file is flushed before the sub-records are freed: the data
     // file must say it is being updated before that, or a stop in between

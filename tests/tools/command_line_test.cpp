@@ -50,7 +50,7 @@ class CommandLine : public ::testing::Test {
 
 TEST_F(CommandLine, EveryProgramAnswersHelpAndVersionWithoutATerminalOrAFile) {
   // Every installed program (cmake/install.cmake) belongs in this list.
-  for (const char* name : {"t88", "t88-data", "t88-script", "t88-pdf"}) {
+  for (const char* name : {"t88", "t88-data", "t88-script", "t88-pdf", "t88-calc"}) {
     SCOPED_TRACE(name);
     Result help = Shell(Program(name) + " --help");
     EXPECT_EQ(help.status, 0);
@@ -79,7 +79,7 @@ TEST_F(CommandLine, TheProgramRefusesAnUnknownLongOption) {
 }
 
 TEST_F(CommandLine, ManualPagesRenderWithoutWarnings) {
-  for (const char* page : {"t88.1", "t88-data.1", "t88-script.1", "t88-pdf.1"}) {
+  for (const char* page : {"t88.1", "t88-data.1", "t88-script.1", "t88-pdf.1", "t88-calc.1"}) {
     SCOPED_TRACE(page);
     std::string path = std::string(T88_SOURCE_DIR) + "/man/" + page;
     Result lint = Shell("mandoc -T lint -W warning '" + path + "'");
@@ -106,9 +106,9 @@ TEST_F(CommandLine, InstallPutsEveryPieceUnderThePrefixAndUninstallTakesItAway) 
   fs::path stage = dir_ / "stage";
   Result install = Shell("DESTDIR='" + stage.string() + "' cmake --install '" + T88_BINARY_DIR + "' --prefix /opt/t88");
   ASSERT_EQ(install.status, 0) << install.out << install.err;
-  for (const char* f : {"bin/t88", "bin/t88-data", "bin/t88-script", "bin/t88-pdf",
+  for (const char* f : {"bin/t88", "bin/t88-data", "bin/t88-script", "bin/t88-pdf", "bin/t88-calc",
                         "share/man/man1/t88.1", "share/man/man1/t88-data.1",
-                        "share/man/man1/t88-script.1", "share/man/man1/t88-pdf.1",
+                        "share/man/man1/t88-script.1", "share/man/man1/t88-pdf.1", "share/man/man1/t88-calc.1",
                         "share/doc/t88/README.md"})
     EXPECT_TRUE(fs::exists(stage / "opt/t88" / f)) << f;
   Result installed = Shell("'" + (stage / "opt/t88/bin/t88-data").string() + "' --version");

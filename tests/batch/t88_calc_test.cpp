@@ -1,0 +1,221 @@
+// t88-calc as its users run it: returns in, one line out per return, in
+// input order whatever the number of jobs; lines that cannot be computed
+// named with their number and reason while the rest goes on; CSV columns.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_folder.h"
+#include "synthetic_returns.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+};
+
+class T88Calc : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testing_support::TestFolder("t88-calc"); }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome Calc(const std::string& input, const std::string& options = "") {
+    std::ofstream(dir_ / "in.jsonl", std::ios::binary) << input;
+    // Run where the data files would be if it looked for any.
+    const std::string command = "cd '" + dir_.string() + "' && TXDATA=. TXPATH=. " +
+                                T88_BINARY_DIR + "/t88-calc " + options +
+                                " in.jsonl out.txt 2>err.txt";
+    Outcome r;
+    const int st = std::system(command.c_str());
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.out = Read("out.txt");
+    r.err = Read("err.txt");
+    return r;
+  }
+  std::string Read(const char* name) { return testing_support::FileText(dir_ / name); }
+  fs::path dir_;
+};
+
+// Returns whose lines are worked out by hand from the 1988 rules (the same
+// as the record-level test of every filing status): AGI, Schedule A's total,
+// line 34 and whether it itemizes, taxable income, tax, payments, overpaid
+// and owed.
+TEST_F(T88Calc, ReturnsWorkedOutByHand) {
+  const char* kColumns =
+      "id,1040A.L31_agi,A010.L26_itemized,1040B.L34_deduction,1040B.L34_itemizing,1040B.L37_taxable_income,"
+      "1040B.L38_tax,1040B.L61_payments,1040B.L62_overpaid,1040B.L65_owed";
+  const std::string input =
+      // Single: wages 25,000.50, interest 1,000, medical 2,000, taxes 900.
+      R"({"id":"single","records":{"0010":{"Filing_status":"1"},)"
+      R"("W010":{"E1_owner":"T","E1_wages":25000.50,"E1_fica":1875.54,"E1_federal":3000,"E1_state":800},)"
+      R"("B010":{"L1_interest":1000},"1040A":{"L6a_yourself":"Y","L6b_spouse":"N"},)"
+      R"("1040B":{"L33a_you_65":"N","L33a_you_blind":"N","L33a_spouse_65":"N","L33a_spouse_blind":"N"},)"
+      R"("A010":{"L1a_medicine":2000,"L6_real_estate":900}}})"
+      "\n"
+      // Joint: wages 40,000 and 20,000, interest 2,000, two children, one
+      // box, real estate taxes 3,000, mortgage interest 6,000.
+      R"({"id":"joint","records":{"0010":{"Filing_status":"2"},)"
+      R"("W010":{"E1_owner":"T","E2_owner":"S","E1_wages":40000,"E2_wages":20000,"E1_fica":3000,"E2_fica":1500,)"
+      R"("E1_federal":5000,"E2_federal":2000,"E1_state":1500,"E2_state":600},"B010":{"L1_interest":2000},)"
+      R"("1040A":{"L6a_yourself":"Y","L6b_spouse":"Y","L6c_children_home":2},"1040B":{"L33a_you_65":"Y"},)"
+      R"("A010":{"L6_real_estate":3000,"L9a_mortgage_institutions":6000}}})"
+      "\n"
+      // Head of household: wages 35,000, all four boxes, one child; here
+      // by the fields' subscripts, which read the same.
+      R"({"id":"head","records":{"0010":{"P9":"4"},"W010":{"P1":"T","F0":35000,"F30":4000},)"
+      R"("1040A":{"P1":"Y","P2":"N","F52":1},"1040B":{"P1":"Y","P2":"Y","P3":"Y","P4":"Y"}}})"
+      "\n";
+  const Outcome r = Calc(input, std::string("--csv ") + kColumns);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(kColumns) + "\n" +
+                       "\"single\",26001,1750,3000,\"N\",21051,3581,3000,0,581\n"
+                       "\"joint\",62000,11100,11100,\"Y\",43100,8208,7000,0,1208\n"
+                       "\"head\",35000,0,5900,\"N\",25200,3956,4000,44,0\n");
+}
+
+struct BadLine {
+  const char* line;
+  const char* reason;
+};
+
+// What cannot be computed, and what t88-calc says of it.
+const BadLine kBadLines[] = {
+    {"{\"records\":", "not a JSON text"},
+    {"[1,2]", "not a JSON object"},
+    {"{\"id\":7}", "no \"records\""},
+    {"{\"records\":{\"W011\":{}}}", "unknown record \"W011\""},
+    {"{\"records\":{\"W010\":{\"F200\":1}}}", "record \"W010\" has no field \"F200\""},
+    {"{\"records\":{\"1040B\":{\"F7\":100}}}",
+     "field \"F7\" of record \"1040B\" is figured by the program, not entered"},
+    {"{\"records\":{\"W010\":{\"F0\":12.345}}}",
+     "field \"F0\" of record \"W010\": 12.345 does not fit the field (width 10, 2 decimals)"},
+    {"{\"records\":{\"W010\":{\"F30\":100000}}}",
+     "field \"F30\" of record \"W010\": 100000 does not fit the field (width 9, 2 decimals)"},
+    {"{\"records\":{\"B010\":{\"F1\":10000000}}}",
+     "field \"F1\" of record \"B010\": 10000000 does not fit the field (width 9, 0 decimals)"},
+    {"{\"records\":{\"B010\":{\"F1\":0.5}}}",
+     "field \"F1\" of record \"B010\": 0.5 does not fit the field (width 9, 0 decimals)"},
+    {"{\"records\":{\"B010\":{\"F1\":\"100\"}}}", "field \"F1\" of record \"B010\" takes a number"},
+    {"{\"records\":{\"1040A\":{\"P1\":\"Q\"}}}",
+     "field \"P1\" of record \"1040A\": \"Q\" does not fit the field (width 1)"},
+    {"{\"records\":{\"0010\":{\"P1\":\"TOOLONGKEY\"}}}",
+     "field \"P1\" of record \"0010\": \"TOOLONGKEY\" does not fit the field (width 6)"},
+    {"{\"records\":{\"0010\":{\"P31\":\"SMITH\\u0001\"}}}",
+     "field \"P31\" of record \"0010\" holds a character the screens cannot show"},
+    {"{\"records\":{\"C010\":{\"a\":{}}}}",
+     "instance \"a\" of record \"C010\" is not a selector letter A to Z"},
+    {"{\"records\":{\"C010\":{\"F5\":1}}}", "record \"C010\" must be an object of instances"},
+    {"{\"id\":[1],\"records\":{}}", "\"id\" must be a string or a number"},
+    {"{\"ref\":1,\"records\":[{\"code\":\"W010\",\"damaged\":\"CRC error\"}]}",
+     "the dump marks a record damaged"},
+    {"{\"ref\":1,\"records\":[{\"code\":\"W010\",\"numbers\":{\"130\":5}}]}",
+     "record \"W010\" has no number 130"},
+};
+
+TEST_F(T88Calc, BadLinesAreNamedAndTheBatchGoesOn) {
+  const std::string good = R"({"id":"good","records":{"0010":{"P9":"1"},"W010":{"F0":1000}}})";
+  std::string input = good + "\n";
+  for (const BadLine& b : kBadLines) input += std::string(b.line) + "\n";
+  input += "\n" + good + "\n";  // a blank line gives nothing but counts
+  const Outcome r = Calc(input);
+  EXPECT_EQ(r.status, 1) << r.err;
+  const std::vector<std::string> lines = r.Lines();
+  ASSERT_EQ(lines.size(), std::size(kBadLines) + 2);
+  EXPECT_EQ(lines.front().rfind("{\"id\":\"good\",\"records\":{\"W010\":", 0), 0u) << lines.front();
+  EXPECT_EQ(lines.back(), lines.front());
+  for (size_t i = 0; i < std::size(kBadLines); ++i) {
+    SCOPED_TRACE(kBadLines[i].line);
+    const std::string id = i == 2 ? ",\"id\":7" : "";
+    std::string reason;
+    for (const char* c = kBadLines[i].reason; *c; ++c)
+      reason += *c == '"' ? std::string("\\\"") : std::string(1, *c);
+    const std::string expected =
+        "{\"line\":" + std::to_string(i + 2) + id + ",\"error\":\"" + reason;
+    EXPECT_EQ(lines[i + 1].substr(0, expected.size()), expected) << lines[i + 1];
+  }
+
+  // In CSV the reasons go to standard error and only good lines are rows.
+  const Outcome csv = Calc(input, "--csv line,id,1040A.F1");
+  EXPECT_EQ(csv.status, 1);
+  EXPECT_EQ(csv.out, "line,id,1040A.F1\n1,\"good\",1000\n" +
+                         std::to_string(std::size(kBadLines) + 3) + ",\"good\",1000\n");
+  EXPECT_NE(csv.err.find("t88-calc: line 2: not a JSON text"), std::string::npos) << csv.err;
+  EXPECT_NE(csv.err.find("t88-calc: line 5: unknown record \"W011\""), std::string::npos)
+      << csv.err;
+}
+
+// Many returns over several worker processes come out as from one, in the
+// input's order, failures included.
+TEST_F(T88Calc, JobsKeepTheInputOrder) {
+  std::string input;
+  for (uint64_t i = 0; i < 3000; ++i) {
+    t88calc::SyntheticReturn(i, input);
+    if (i % 701 == 0) input += "{\"records\":{\"X\":{}}}\n";
+  }
+  const Outcome one = Calc(input);
+  const Outcome four = Calc(input, "--jobs 4");
+  EXPECT_EQ(one.status, 1) << one.err;
+  EXPECT_EQ(four.status, 1) << four.err;
+  const std::vector<std::string> lines = one.Lines();
+  ASSERT_EQ(lines.size(), 3005u);
+  EXPECT_EQ(four.out, one.out);
+  // Ids in order, each failure at its line.
+  long next = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("{\"line\":", 0) == 0) {
+      EXPECT_EQ(lines[i],
+                "{\"line\":" + std::to_string(i + 1) + ",\"error\":\"unknown record \\\"X\\\"\"}");
+      continue;
+    }
+    EXPECT_EQ(lines[i].rfind("{\"id\":" + std::to_string(next++) + ",", 0), 0u) << lines[i];
+  }
+  // Nothing else was written where the data files would be.
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(dir_)) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"err.txt", "in.jsonl", "out.txt"}));
+}
+
+TEST_F(T88Calc, CsvColumns) {
+  const std::string input =
+      R"({"id":1,"records":{"0010":{"P9":"2"},"C010":{"B":{"P2":"S","P131":"SMITH, \"JR\" & CO","F5":2500}}}})"
+      "\n";
+  const Outcome r = Calc(input, "--csv id,C010.B.P131,C010.B.F54,C010.A.F54,exceptions");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(
+      r.out,
+      "id,C010.B.P131,C010.B.F54,C010.A.F54,exceptions\n1,\"SMITH, \"\"JR\"\" & CO\",2500,0,\n");
+
+  struct Refused {
+    const char* columns;
+    const char* message;
+  };
+  for (const Refused& c :
+       {Refused{"1040B.F999", "record 1040B has no field \"F999\""},
+        Refused{"C010.F5", "record C010 needs an instance letter, as C010.A.FIELD"},
+        Refused{"1040B.A.F7", "record 1040B has no instances"},
+        Refused{"Z999.F1", "unknown record \"Z999\""},
+        Refused{"F7", "\"F7\" is not CODE.FIELD, line, id or exceptions"}}) {
+    const Outcome bad = Calc(input, std::string("--csv ") + c.columns);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+  }
+}
+
+}  // namespace
