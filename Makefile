@@ -22,12 +22,15 @@ all: build
 deps:
 	@./tools/install-deps.sh
 
+# The plain build compiles the benchmarks too (make bench runs them from its
+# own release build), so that a change which breaks them fails make test.
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DT88_BENCH=ON
 
-# A build directory made before T88_WERROR existed is set again.
+# A build directory made before T88_WERROR or the benchmarks were built is set again.
 build: $(BUILD)/build.ninja
-	@grep -q '^T88_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DT88_WERROR=ON
+	@grep -q '^T88_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt && grep -q '^T88_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD) -DT88_WERROR=ON -DT88_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-plain test-asan

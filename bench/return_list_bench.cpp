@@ -31,7 +31,7 @@ std::string MakeDirectory(int returns) {
   for (int i = 1; i <= returns; ++i) {
     storage::CurRef = i;
     directory::LoadTp();
-    char key[8];
+    char key[16];
     std::snprintf(key, sizeof key, "K%05d", i);
     std::memcpy(storage::TpRec.Txt, key, 6);
     std::memcpy(storage::TpRec.Txt + 30, "TAXPAYER", 8);
@@ -50,7 +50,7 @@ void OpenReturnList(benchmark::State& state) {
   for (auto _ : state) {
     platform::PushKey(platform::RawKey{0, 27});
     const uint64_t before = storage::Engine.pages_read;
-    benchmark::DoNotOptimize(directory::SelectTp());
+    benchmark::DoNotOptimize(directory::SelectTp(false));
     pages += storage::Engine.pages_read - before;
   }
   state.counters["pages_read_per_open"] =

@@ -35,7 +35,7 @@ std::string Dir() {
 }
 
 // Screen-record keys of returns 1..n ("%05d" "W2    " "0000").
-void KeyOf(int i, char* key) { std::snprintf(key, 16, "%05dW2    0000", i); }
+void KeyOf(int i, char* key) { std::snprintf(key, 16, "%05dW2    0000", i % 100000); }
 
 // A screen key file of n keys (built once per size, then reopened).
 int OpenKeyFile(int n) {
