@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -17,5 +18,9 @@ char AsciiFallback(uint8_t c);
 // The code page 437 character for a typed Unicode character, or -1 when the
 // code page has none. Control characters and ASCII map to themselves.
 int FromUnicode(char32_t u);
+
+// Appends `u` (a character of the Basic Multilingual Plane, as every entry of
+// kCp437 is) to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t u);
 
 }  // namespace platform

@@ -20,22 +20,9 @@ std::string Say(const char* format, A... args) {
 }
 
 // Stored text is code page 437; both outputs give it as UTF-8.
-void PutUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 std::string Utf8(const std::string& cp437) {
   std::string out;
-  for (unsigned char c : cp437) PutUtf8(out, c >= 0x20 && c < 0x7F ? c : platform::kCp437[c]);
+  for (unsigned char c : cp437) platform::AppendUtf8(out, c >= 0x20 && c < 0x7F ? c : platform::kCp437[c]);
   return out;
 }
 

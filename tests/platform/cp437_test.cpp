@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Cp437, SpotChecks) {
@@ -41,6 +43,24 @@ TEST(Cp437, FallbackIsAlwaysPrintableAscii) {
     char a = platform::AsciiFallback(static_cast<uint8_t>(c));
     EXPECT_GE(a, ' ');
     EXPECT_LE(a, '~');
+  }
+}
+
+// The widths at their edges: one byte up to 0x7F, two up to 0x7FF, three
+// beyond (every code page 437 character lies in the first plane).
+TEST(Cp437, AppendsUtf8OfOneTwoAndThreeBytes) {
+  const struct {
+    char32_t u;
+    const char* utf8;
+  } cases[] = {
+      {U'A', "A"},           {0x7F, "\x7F"},         {0x80, "\xC2\x80"},
+      {U'\u00E7', "\xC3\xA7"}, {0x7FF, "\xDF\xBF"},     {0x800, "\xE0\xA0\x80"},
+      {U'\u2554', "\xE2\x95\x94"}, {0xFFFF, "\xEF\xBF\xBF"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x";
+    platform::AppendUtf8(out, c.u);
+    EXPECT_EQ(out, std::string("x") + c.utf8) << static_cast<uint32_t>(c.u);
   }
 }
 

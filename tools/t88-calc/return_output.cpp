@@ -14,19 +14,6 @@ namespace t88calc {
 
 namespace {
 
-void PutUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 // Code page 437 text as a JSON string.
 void PutString(std::string& out, std::string_view cp437) {
   out += '"';
@@ -44,7 +31,7 @@ void PutString(std::string& out, std::string_view cp437) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else {
-      PutUtf8(out, platform::kCp437[c]);
+      platform::AppendUtf8(out, platform::kCp437[c]);
     }
   }
   out += '"';

@@ -28,19 +28,6 @@ Options options;
 std::FILE* out = stdout;
 std::vector<std::string> labels;
 
-void PutUtf8(char32_t u, std::string& s) {
-  if (u < 0x80) {
-    s += static_cast<char>(u);
-  } else if (u < 0x800) {
-    s += static_cast<char>(0xC0 | u >> 6);
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | u >> 12);
-    s += static_cast<char>(0x80 | (u >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 void Snapshot(int mark) {
   const platform::CellScreen& sc = platform::Screen;
   std::fprintf(out, "=== %s\n", labels.at(static_cast<size_t>(mark)).c_str());
@@ -51,7 +38,7 @@ void Snapshot(int mark) {
       if (options.ascii) {
         line += platform::AsciiFallback(ch);
       } else {
-        PutUtf8(platform::kCp437[ch], line);
+        platform::AppendUtf8(line, platform::kCp437[ch]);
       }
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
