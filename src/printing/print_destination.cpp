@@ -16,6 +16,7 @@
 #include "console/keyboard.h"
 #include "console/window.h"
 #include "platform/control_break.h"
+#include "platform/write_fully.h"
 #include "printing/own_files.h"
 #include "printing/pdf_output.h"
 #include "printing/print_state.h"
@@ -44,16 +45,8 @@ void Fail(int error) {
 }
 
 void WriteAll(int fd, const uint8_t* bytes, size_t n) {
-  while (n > 0 && Print.write_error == 0) {
-    ssize_t done = write(fd, bytes, n);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) {
-      Fail(done < 0 ? errno : EIO);
-      return;
-    }
-    bytes += done;
-    n -= static_cast<size_t>(done);
-  }
+  if (Print.write_error != 0) return;
+  if (int error = platform::WriteFully(fd, bytes, n)) Fail(error);
 }
 
 void Drain() {

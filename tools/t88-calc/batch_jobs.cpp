@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/write_fully.h"
+
 namespace t88calc {
 
 namespace {
@@ -28,17 +30,7 @@ constexpr size_t kBatchBytes = 256 * 1024;
 constexpr int kBatchLines = 512;
 constexpr uint32_t kStatsFrame = 0xFFFFFFFFu;
 
-bool WriteAll(int fd, const void* data, size_t n) {
-  const char* p = static_cast<const char*>(data);
-  while (n > 0) {
-    const ssize_t w = ::write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
+bool WriteAll(int fd, const void* data, size_t n) { return platform::WriteFully(fd, data, n) == 0; }
 
 bool ReadAll(int fd, void* data, size_t n) {
   char* p = static_cast<char*>(data);

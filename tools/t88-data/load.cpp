@@ -27,6 +27,8 @@
 #include "directory/current_return.h"
 #include "directory/taxpayer.h"
 #include "load.h"
+#include "platform/file_io.h"
+#include "platform/write_fully.h"
 #include "storage/data_files.h"
 #include "storage/file_check.h"
 #include "storage/rec_ctx.h"
@@ -56,11 +58,13 @@ bool ReadWhole(const std::string& name, std::string& text) {
   return !in.bad();
 }
 
-bool SyncPath(const std::string& path, int flags) {
-  int fd = ::open(path.c_str(), flags);
+// Through the platform's file layer, which every other flush of the data
+// files passes, so that it is counted and can be replaced in tests.
+bool SyncFile(const std::string& path) {
+  const int fd = platform::Open(path.c_str(), platform::OpenMode::ReadWrite);
   if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  const bool ok = platform::Sync(fd) == 0;
+  return platform::Close(fd) == 0 && ok;
 }
 
 bool CopyFile(const std::string& from, const std::string& to) {
@@ -68,13 +72,7 @@ bool CopyFile(const std::string& from, const std::string& to) {
   if (!ReadWhole(from, bytes)) return false;
   int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  bool ok = done == bytes.size();
+  const bool ok = platform::WriteFully(fd, bytes.data(), bytes.size()) == 0;
   return ::close(fd) == 0 && ok;
 }
 
@@ -182,7 +180,7 @@ int Load(int argc, char** argv) {
   if (after.ExitStatus() != 0)
     return refuse("the files written do not pass the check:\n" + storage::FormatReport(after));
   for (const char* f : kWritten)
-    if (!SyncPath(stage + "/" + f, O_RDWR)) return refuse(std::string("cannot sync ") + stage + "/" + f);
+    if (!SyncFile(stage + "/" + f)) return refuse(std::string("cannot sync ") + stage + "/" + f);
   // From here the new files replace the old ones, one rename each.
   for (const char* f : kWritten)
     if (::rename((stage + "/" + f).c_str(), (dir + "/" + f).c_str()) != 0) {
@@ -190,7 +188,7 @@ int Load(int argc, char** argv) {
                    std::strerror(errno), dir.c_str());
       return 2;
     }
-  SyncPath(dir, O_RDONLY | O_DIRECTORY);
+  platform::SyncDirectory(dir.c_str());
   RemoveStaging(stage);
 
   for (const LoadReturn& ret : returns)

@@ -15,6 +15,7 @@
 
 #include "../tool_usage.h"
 #include "platform/file_path.h"
+#include "platform/write_fully.h"
 #include "printing/pdf_document.h"
 #include "printing/pdf_output.h"
 #include "printing/printed_pages.h"
@@ -92,25 +93,11 @@ bool ReadOptions(const std::string& path, bool missing_ok, uint8_t* record, bool
   return Fail(path, "not an options file of t88 (use --options FILE or --no-options)");
 }
 
-bool WriteAll(int fd, const uint8_t* bytes, size_t n) {
-  while (n > 0) {
-    ssize_t done = write(fd, bytes, n);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) {
-      if (done == 0) errno = EIO;
-      return false;
-    }
-    bytes += done;
-    n -= static_cast<size_t>(done);
-  }
-  return true;
-}
-
 bool WriteOutput(const char* name, const std::vector<uint8_t>& pdf) {
   int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return Fail(name, std::strerror(errno));
-  bool ok = WriteAll(fd, pdf.data(), pdf.size());
-  int error = errno;
+  int error = platform::WriteFully(fd, pdf.data(), pdf.size());
+  bool ok = error == 0;
   if (close(fd) != 0 && ok) {
     ok = false;
     error = errno;
