@@ -39,6 +39,10 @@ class RealTerminal : public ::testing::Test {
     // A new installation: the program refuses to start without its files.
     std::string init = std::string(T88_BINARY_DIR) + "/t88-data init '" + dir_.string() + "' >/dev/null";
     ASSERT_EQ(std::system(init.c_str()), 0);
+    // A session that outlives every test session keeps the tmux server
+    // running: a test that ends its session and starts the next would
+    // otherwise race the exiting server ("server exited unexpectedly").
+    Tmux("-f /dev/null new-session -d -s keep 'sleep 3600'");
   }
   void TearDown() override {
     Tmux("kill-server 2>/dev/null");
